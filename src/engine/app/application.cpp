@@ -1,0 +1,103 @@
+#include "engine/app/application.h"
+
+#include "engine/core/per_run.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/time.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/scene/component_loop.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+
+#include <csignal>
+
+namespace Engine {
+namespace {
+
+volatile std::sig_atomic_t isSignalled = 0;
+
+void ReleaseWhatHasEnded()
+{
+    Scenes::DestroyDoomed();
+    PerRun<RoutineScheduler>().Sweep();
+    ReleaseKeptObjects();
+}
+
+} // namespace
+
+Application::Application(Device device)
+{
+    ReleasePerRunState();
+    Device::Get() = std::move(device);
+}
+
+Application::~Application()
+{
+    for (Scene* scene : Scenes::All())
+        ComponentLoop::SendQuitting(scene->Root());
+    Scenes::UnloadAll();
+    ReleaseWhatHasEnded();
+    Preferences::Flush();
+    ReleasePerRunState();
+}
+
+void Application::Frame(float realSeconds)
+{
+    auto& components = PerRun<ComponentLoop>();
+    auto& routines = PerRun<RoutineScheduler>();
+    Time::BeginFrame(realSeconds);
+
+    Host::DeliverMessages();
+
+    InputFeed::BeginFrame();
+
+    Scenes::AdvanceOperations();
+    components.Start();
+    Scenes::FinishLoads();
+
+    while (Time::TakePhysicsStep()) {
+        components.PhysicsUpdate();
+        routines.ResumeAfterPhysicsStep();
+    }
+
+    components.Update();
+    routines.ResumeAfterUpdate();
+
+    components.LateUpdate();
+
+    routines.ResumeAtEndOfFrame();
+    ReleaseWhatHasEnded();
+}
+
+void Application::SetFocus(bool hasFocus)
+{
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus)
+        return;
+    if (!hasFocus)
+        InputFeed::ReleaseAll();
+    for (Scene* scene : Scenes::All())
+        ComponentLoop::SendFocusChanged(scene->Root(), hasFocus);
+}
+
+void Application::SetPaused(bool isPaused)
+{
+    if (std::exchange(_isPaused, isPaused) == isPaused)
+        return;
+    for (Scene* scene : Scenes::All())
+        ComponentLoop::SendPauseChanged(scene->Root(), isPaused);
+    if (isPaused)
+        Preferences::Flush();
+}
+
+bool Application::ShouldQuit() const
+{
+    return isSignalled || Device::Get().isQuitRequested;
+}
+
+void Application::QuitOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isSignalled = 1; });
+}
+
+} // namespace Engine

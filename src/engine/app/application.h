@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/device.h"
+
+namespace Engine {
+
+/// One run of the engine: while it lives there are scenes, clocks and preferences, and it takes them
+/// through their frames. It needs no window and no sound card, and only one exists at a time.
+///
+///     Application application({.assetsFolder = "assets"});
+///     Scenes::Load("Loader", LoadMode::Single);
+///     while (!application.ShouldQuit())
+///         application.Frame(1.0f / 60);
+class Application {
+public:
+    explicit Application(Device device);
+    /// Tells the components that it is quitting, destroys every scene and flushes the preferences.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs one frame that comes the given real time after the last.
+    void Frame(float realSeconds);
+
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool isPaused);
+
+    /// The game has asked to quit, or the process has been asked to.
+    bool ShouldQuit() const;
+
+    /// From now on SIGINT and SIGTERM only make ShouldQuit true, so that the run ends in good order.
+    static void QuitOnSignals();
+
+private:
+    bool _hasFocus = true;
+    bool _isPaused = false;
+};
+
+} // namespace Engine
