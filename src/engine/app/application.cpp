@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
@@ -50,6 +51,7 @@ void Application::Frame(float realSeconds)
     Host::DeliverMessages();
 
     InputFeed::BeginFrame();
+    Ui::CanvasSystem::HandlePointers();
 
     Scenes::AdvanceOperations();
     components.Start();
@@ -64,6 +66,8 @@ void Application::Frame(float realSeconds)
     routines.ResumeAfterUpdate();
 
     components.LateUpdate();
+
+    Ui::CanvasSystem::LayOutAndDraw();
 
     routines.ResumeAtEndOfFrame();
     ReleaseWhatHasEnded();

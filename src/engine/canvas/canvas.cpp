@@ -1,0 +1,64 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/core/device.h"
+#include "engine/scene/entity.h"
+
+#include <algorithm>
+
+namespace Engine::Ui {
+namespace {
+
+long nextSerial = 0;
+
+} // namespace
+
+Canvas::Canvas(Entity& entity) : Component(entity), _serial(++nextSerial)
+{
+    RectOf(entity);
+}
+
+bool Canvas::IsRoot() const
+{
+    for (const Entity* above = GetEntity().Parent(); above; above = above->Parent())
+        if (above->Get<Canvas>())
+            return false;
+    return true;
+}
+
+const Canvas& Canvas::RootCanvas() const
+{
+    const Canvas* root = this;
+    for (const Entity* above = GetEntity().Parent(); above; above = above->Parent())
+        if (const Canvas* canvas = above->Get<Canvas>())
+            root = canvas;
+    return *root;
+}
+
+void Canvas::FitScreen()
+{
+    RectTransform* rect = GetEntity().Get<RectTransform>();
+    if (!rect || !IsRoot()) {
+        if (rect)
+            rect->Refresh();
+        return;
+    }
+    const Vec2 screen = Device::Get().screenSize;
+    _scaleFactor = CanvasScaleFor(screen);
+    rect->_size = screen / _scaleFactor;
+    rect->_pivot = {0.5f, 0.5f};
+    Entity& entity = GetEntity();
+    const Vec3 position(screen * 0.5f, 0);
+    const Vec3 scale(_scaleFactor, _scaleFactor, 1);
+    if (entity.LocalPosition() != position || entity.LocalScale() != scale)
+        entity.SetLocalPose(position, Quat(), scale);
+    rect->RefreshChildren();
+}
+
+float CanvasScaleFor(Vec2 screenSize)
+{
+    const float scale =
+        std::min(screenSize.x / Canvas::ReferenceSize.x, screenSize.y / Canvas::ReferenceSize.y);
+    return scale > 0 ? scale : 1;
+}
+
+} // namespace Engine::Ui
