@@ -88,21 +88,33 @@ void LayOut(Entity& entity, bool sizes)
 
 // Pointers
 
+/// The first entity, from the hit graphic upward, with a running component that takes the event.
 template <class Handler>
-Handler* HandlerAbove(Graphic* hit)
+Entity* TakerAbove(Graphic* hit)
 {
     for (Entity* at = hit ? &hit->GetEntity() : nullptr; at; at = at->Parent())
         for (const auto& component : at->Components())
-            if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsRunning())
-                return handler;
+            if (dynamic_cast<Handler*>(component.get()) && component->IsRunning())
+                return at;
     return nullptr;
+}
+
+/// Gives the event to every running component of the entity that takes it, as long as it lives.
+template <class Handler, class Call>
+void SendTo(const Weak<Entity>& taker, Call call)
+{
+    for (size_t i = 0; taker && i < taker->Components().size(); ++i) {
+        Component* component = taker->Components()[i].get();
+        if (auto* handler = dynamic_cast<Handler*>(component); handler && component->IsRunning())
+            Log::CatchErrors([&] { call(*handler); });
+    }
 }
 
 struct Finger {
     PointerEvent event;
-    Weak<Component> press;
-    Weak<Component> click;
-    Weak<Component> drag;
+    Weak<Entity> press;
+    Weak<Entity> click;
+    Weak<Entity> drag;
     bool isDragging = false;
 };
 
@@ -110,67 +122,49 @@ struct Pointers {
     std::map<int, Finger> fingers;
 };
 
-template <class Handler>
-Weak<Component> Remember(Handler* handler)
-{
-    return Weak<Component>(dynamic_cast<Component*>(handler));
-}
-
-template <class Handler>
-Handler* Recall(const Weak<Component>& component)
-{
-    return component ? dynamic_cast<Handler*>(component.Get()) : nullptr;
-}
-
-void Send(auto&& call)
-{
-    Log::CatchErrors(call);
-}
-
 void Press(Finger& finger)
 {
     Graphic* hit = finger.event.hit;
-    auto* down = HandlerAbove<PointerDownHandler>(hit);
-    auto* click = HandlerAbove<PointerClickHandler>(hit);
-    finger.press = down ? Remember(down) : Remember(click);
-    finger.click = Remember(click);
-    finger.drag = Remember(HandlerAbove<DragHandler>(hit));
-    if (down)
-        Send([&] { down->PointerDown(finger.event); });
+    Entity* down = TakerAbove<PointerDownHandler>(hit);
+    finger.click = TakerAbove<PointerClickHandler>(hit);
+    finger.press = down ? Weak<Entity>(down) : finger.click;
+    finger.drag = TakerAbove<DragHandler>(hit);
+    const PointerEvent& event = finger.event;
+    SendTo<PointerDownHandler>(finger.press,
+                               [&](PointerDownHandler& handler) { handler.PointerDown(event); });
 }
 
 void Release(Finger& finger, bool isCancelled)
 {
-    if (auto* up = Recall<PointerUpHandler>(finger.press))
-        Send([&] { up->PointerUp(finger.event); });
-    auto* click = Recall<PointerClickHandler>(finger.click);
-    if (!isCancelled && click && !finger.isDragging &&
-        Remember(HandlerAbove<PointerClickHandler>(finger.event.hit)).Get() == finger.click.Get())
-        Send([&] { click->PointerClick(finger.event); });
-    if (auto* drag = Recall<DragHandler>(finger.drag); drag && finger.isDragging)
-        Send([&] { drag->EndDrag(finger.event); });
+    const PointerEvent& event = finger.event;
+    SendTo<PointerUpHandler>(finger.press, [&](PointerUpHandler& handler) { handler.PointerUp(event); });
+    if (!isCancelled && !finger.isDragging && finger.click &&
+        TakerAbove<PointerClickHandler>(event.hit) == finger.click.Get())
+        SendTo<PointerClickHandler>(finger.click,
+                                    [&](PointerClickHandler& handler) { handler.PointerClick(event); });
+    if (finger.isDragging)
+        SendTo<DragHandler>(finger.drag, [&](DragHandler& handler) { handler.EndDrag(event); });
 }
 
 void Move(Finger& finger)
 {
-    auto* drag = Recall<DragHandler>(finger.drag);
-    if (!drag)
+    if (!finger.drag)
         return;
+    const PointerEvent& event = finger.event;
     if (!finger.isDragging) {
         const float threshold = CanvasSystem::DragThreshold * CanvasScaleFor(Device::Get().screenSize);
-        if (glm::distance(finger.event.position, finger.event.pressPosition) < threshold)
+        if (glm::distance(event.position, event.pressPosition) < threshold)
             return;
         finger.isDragging = true;
         // A press that a drag takes over ends without a click.
         if (finger.press.Get() != finger.drag.Get())
-            if (auto* up = Recall<PointerUpHandler>(finger.press))
-                Send([&] { up->PointerUp(finger.event); });
+            SendTo<PointerUpHandler>(finger.press,
+                                     [&](PointerUpHandler& handler) { handler.PointerUp(event); });
         finger.press = {};
         finger.click = {};
-        Send([&] { drag->BeginDrag(finger.event); });
+        SendTo<DragHandler>(finger.drag, [&](DragHandler& handler) { handler.BeginDrag(event); });
     }
-    if (auto* still = Recall<DragHandler>(finger.drag))
-        Send([&] { still->Drag(finger.event); });
+    SendTo<DragHandler>(finger.drag, [&](DragHandler& handler) { handler.Drag(event); });
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "canvas_fixture.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/core/device.h"
 #include "engine/scene/entity.h"
+#include "support/canvas_test.h"
 
 using namespace Engine;
 using namespace Engine::Ui;

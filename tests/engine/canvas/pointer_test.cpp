@@ -1,10 +1,10 @@
-#include "canvas_fixture.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
 #include "engine/scene/entity.h"
+#include "support/canvas_test.h"
 
 using namespace Engine;
 using namespace Engine::Ui;

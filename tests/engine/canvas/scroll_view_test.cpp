@@ -1,4 +1,3 @@
-#include "canvas_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_mask.h"
@@ -6,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/entity.h"
+#include "support/canvas_test.h"
 
 using namespace Engine;
 using namespace Engine::Ui;

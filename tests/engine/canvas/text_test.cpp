@@ -1,4 +1,3 @@
-#include "canvas_fixture.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/utf8.h"
@@ -6,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
+#include "support/canvas_test.h"
 
 using namespace Engine;
 using namespace Engine::Ui;

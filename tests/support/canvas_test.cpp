@@ -1,4 +1,4 @@
-#include "canvas_fixture.h"
+#include "support/canvas_test.h"
 
 #include "engine/core/device.h"
 #include "engine/core/files.h"
