@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "support/engine_test.h"
 
+#include <limits>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -55,6 +57,18 @@ TEST_F(SuppliedRun, TheCalendarGoesOnWithTheFramesNotTheWallClock)
     EXPECT_EQ(Calendar::Now().ToString(), "2030-06-16 00:59:30");
     EXPECT_EQ(Calendar::Now().Day(), day + 1);
     EXPECT_NEAR(Time::UnscaledNow(), 30 + 1.0 / 3, 1e-3) << "a stall counts only in real time";
+}
+
+TEST_F(SuppliedRun, AnyFrameTimeLeavesTheCalendarReadable)
+{
+    const DateTime start = Calendar::Now();
+    for (const float odd : {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity()})
+        RunFrames(1, odd);
+    EXPECT_EQ(Calendar::Now(), start);
+    RunFrames(1, 1e30f);
+    EXPECT_GT(Calendar::Now(), start);
+    Calendar::Set(start);
+    EXPECT_EQ(Calendar::Now(), start);
 }
 
 } // namespace

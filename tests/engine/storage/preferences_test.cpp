@@ -30,6 +30,7 @@ protected:
     void SaveEarlier() const
     {
         const Application run = Start();
+        Preferences::DeleteAll();
         Preferences::SetInt("Level", 4);
         Preferences::SetString("Name", "Ann");
     }
@@ -197,18 +198,26 @@ TEST_F(PreferencesStore, PlaysOnInMemoryInAReadOnlyFolderAndKeepsTheEarlierSave)
 
 TEST_F(PreferencesStore, WarnsOnceOnAFullDiskAndTriesAgainWithTheNextFlush)
 {
-    // The file size limit refuses writes past it as a full disk does, with no privileges and no mount.
-    const auto fillTheDisk = [&](bool freeSpaceLater) {
-        return [&, freeSpaceLater](const ChildProcess::Channel& parent) {
+    struct Case {
+        /// Bytes that a file may grow to; too few even for the journal's index, or enough for it only.
+        rlim_t room;
+        bool freeSpaceLater;
+    };
+    SaveEarlier();
+    for (const auto [room, freeSpaceLater] :
+         {Case{64 * 1024, false}, {64 * 1024, true}, {16 * 1024, false}}) {
+        const auto where = fmt::format("{} bytes{}", room, freeSpaceLater ? ", then more" : "");
+        // The file size limit refuses writes past it as a full disk does, with no privileges and no mount.
+        ChildProcess child([&](const ChildProcess::Channel& parent) {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};
             getrlimit(RLIMIT_FSIZE, &limit);
             const rlim_t unlimited = limit.rlim_cur;
-            limit.rlim_cur = 64 * 1024;
+            limit.rlim_cur = room;
             setrlimit(RLIMIT_FSIZE, &limit);
             warnings.clear();
             {
-                Application run = Start();
+                const Application run = Start();
                 Preferences::SetInt("Level", 5);
                 Preferences::SetString("Big", std::string(256 * 1024, 'x'));
                 Preferences::Flush();
@@ -222,19 +231,18 @@ TEST_F(PreferencesStore, WarnsOnceOnAFullDiskAndTriesAgainWithTheNextFlush)
             for (const std::string& warning : warnings)
                 parent.Tell(warning);
             return 0;
-        };
-    };
-
-    SaveEarlier();
-    for (const bool freeSpaceLater : {false, true}) {
-        ChildProcess child(fillTheDisk(freeSpaceLater));
+        });
         const Texts told = HearAll(child);
-        EXPECT_EQ(child.Wait(), 0);
-        ASSERT_EQ(told.size(), 2u) << fmt::format("{}", fmt::join(told, " | "));
-        EXPECT_EQ(told[0], "Level=5 Name=Ann Big=262144 letters");
-        EXPECT_TRUE(told[1].starts_with("Progress can't be saved to ")) << told[1];
+        EXPECT_EQ(child.Wait(), 0) << where;
+        ASSERT_EQ(told.size(), 2u) << where << ": " << fmt::format("{}", fmt::join(told, " | "));
+        EXPECT_EQ(told[0], "Level=5 Name=Ann Big=262144 letters") << where;
+        EXPECT_TRUE(told[1].starts_with("Progress can't be saved to " + DatabasePath()))
+            << where << ": " << told[1];
         EXPECT_EQ(DescribedByANewRun(),
-                  freeSpaceLater ? "Level=5 Name=Ann Big=262144 letters" : "Level=4 Name=Ann Big=-");
+                  freeSpaceLater ? "Level=5 Name=Ann Big=262144 letters" : "Level=4 Name=Ann Big=-")
+            << where;
+        if (freeSpaceLater)
+            SaveEarlier();
     }
     EXPECT_EQ(warnings, Texts());
 }
