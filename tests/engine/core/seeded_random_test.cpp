@@ -86,6 +86,15 @@ TEST(SeededRandom, KeepsWithinItsBoundsAndRefusesCrossedOnes)
     }
     EXPECT_NE(ErrorOf([&] { random.Next(-1); }), "");
     EXPECT_NE(ErrorOf([&] { random.Next(3, 2); }), "");
+
+    // Seeds from the whole range, for the sanitizers to watch the arithmetic.
+    for (int64_t seed = Least; seed <= Big; seed += 4294967 * 3) {
+        SeededRandom seeded(static_cast<int32_t>(seed));
+        for (int i = 0; i < 60; ++i) {
+            const int32_t value = seeded.Next(-7, Big);
+            ASSERT_TRUE(value >= -7 && value < Big) << seed;
+        }
+    }
 }
 
 TEST(SeededRandom, WithoutASeedFollowsTheRunSeed)

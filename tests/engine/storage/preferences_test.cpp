@@ -26,7 +26,7 @@ protected:
 
     Application Start() const { return Application({.dataFolder = folder.Path()}); }
 
-    /// What a run leaves behind when it quits.
+    /// Leaves a save of level 4 by Ann, as a run does that quits.
     void SaveEarlier() const
     {
         const Application run = Start();
@@ -35,7 +35,7 @@ protected:
         Preferences::SetString("Name", "Ann");
     }
 
-    /// What the keys hold for a run that starts now, in one line.
+    /// What the running store holds under the keys, in one line.
     static std::string Described()
     {
         std::string line;
