@@ -2,7 +2,7 @@
 
 #include "engine/core/seeded_random.h"
 
-namespace Plugins::Corvix::Extensions::RandomExtensions {
+namespace Plugins::Corvix::Extensions {
 
 float NextFloat(Engine::SeededRandom& random)
 {
@@ -14,4 +14,4 @@ float NextFloat(Engine::SeededRandom& random, float min, float max)
     return static_cast<float>((max - min) * random.NextDouble() + min);
 }
 
-} // namespace Plugins::Corvix::Extensions::RandomExtensions
+} // namespace Plugins::Corvix::Extensions

@@ -106,7 +106,7 @@ TEST(IntRange, NeverDrawsItsMax)
     for (int i = 0; i < 27107284; ++i)
         random.NextDouble();
     SeededRandom copy = random;
-    ASSERT_EQ(RandomExtensions::NextFloat(copy), 1.0f);
+    ASSERT_EQ(NextFloat(copy), 1.0f);
     for (const IntRange range : {IntRange(0, 2), IntRange(Least, Most)}) {
         SeededRandom draw = random;
         EXPECT_EQ(range.GetRandomIntValue(draw), range.Max - 1) << range.Min << " to " << range.Max;
@@ -118,9 +118,9 @@ TEST(RandomExtensions, PlaceTheDoubleOnARange)
     SeededRandom a(6);
     SeededRandom b(6);
     const double fraction = b.NextDouble();
-    EXPECT_EQ(RandomExtensions::NextFloat(a), static_cast<float>(fraction));
+    EXPECT_EQ(NextFloat(a), static_cast<float>(fraction));
     const double next = b.NextDouble();
-    EXPECT_EQ(RandomExtensions::NextFloat(a, -3, 5), static_cast<float>(8 * next - 3));
+    EXPECT_EQ(NextFloat(a, -3, 5), static_cast<float>(8 * next - 3));
 }
 
 TEST(Ranges, AreStoredAsTheirEnds)
