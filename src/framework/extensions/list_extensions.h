@@ -1,18 +1,20 @@
 #pragma once
 
+#include "engine/core/seeded_random.h"
 #include "engine/core/type_name.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <array>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
 
 /// Guarded, looped and clamped access to lists (std::vector) and arrays (std::array, C arrays, spans).
 /// "Default" is the item type's value-initialised form: null, 0 or a zeroed record. The seeded members
-/// (GetRandom, Shuffle) stand with the seeded generator.
+/// (GetRandom, Shuffle) fix their result by the seed on every machine.
 namespace Corvix::Basics::Extensions {
 
 template <class Items>
@@ -80,6 +82,36 @@ template <class Items>
 int GetLastIndex(const Items& items)
 {
     return CountOf(items) - 1;
+}
+
+/// The item at a draw of a new generator made with the seed: the same seed and count give the same
+/// item. The collection must not be empty.
+template <class Items>
+const ItemOf<Items>& GetRandom(const Items& items, int seed)
+{
+    return items[static_cast<size_t>(Engine::SeededRandom(seed).Next(0, CountOf(items)))];
+}
+
+/// The default for an empty collection; a single item without a draw.
+template <class Items>
+ItemOf<Items> SafeGetRandom(const Items& items, ItemOf<Items> defaultValue, int seed)
+{
+    const int count = CountOf(items);
+    return count == 0 ? defaultValue : count == 1 ? items[0] : GetRandom(items, seed);
+}
+
+/// Shuffles in place with count − 1 draws of a generator made with the seed (or without one), and
+/// returns the list: equal lists and seeds give equal orders on every machine.
+template <class T>
+std::vector<T>& Shuffle(std::vector<T>& items, std::optional<int> seed = std::nullopt)
+{
+    Engine::SeededRandom random = seed ? Engine::SeededRandom(*seed) : Engine::SeededRandom();
+    for (int n = CountOf(items); n > 1;) {
+        const int k = random.Next(n);
+        --n;
+        std::swap(items[static_cast<size_t>(k)], items[static_cast<size_t>(n)]);
+    }
+    return items;
 }
 
 /// "List<int> : 1, 2, 3" for a list, "int[] : 1, 2, 3" for an array.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -98,6 +99,35 @@ TEST(OtherExtensions, DictionariesEnumsTextsAndEnumerators)
     for (int i = 0; i < 5; ++i)
         looped.push_back(GetNextValueLooped(loop));
     EXPECT_EQ(looped, (std::vector{1, 2, 1, 2, 1}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SeededListExtensions, SameSeedSameOrder)
+{
+    std::vector<int> a{1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<int> b = a;
+    EXPECT_EQ(Shuffle(a, 1), Shuffle(b, 1));
+    EXPECT_NE(a, (std::vector{1, 2, 3, 4, 5, 6, 7, 8}));
+    std::vector<int> sorted = a;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(sorted, (std::vector{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // Two items are swapped exactly when one draw of Next(2) gives 0.
+    std::vector<int> two{1, 2};
+    const bool swaps = Engine::SeededRandom(5).Next(2) == 0;
+    EXPECT_EQ(Shuffle(two, 5), swaps ? (std::vector{2, 1}) : (std::vector{1, 2}));
+}
+
+TEST(SeededListExtensions, RandomPicksFollowTheSeed)
+{
+    const std::vector<int> items{10, 20, 30, 40};
+    EXPECT_EQ(GetRandom(items, 7), items[static_cast<size_t>(Engine::SeededRandom(7).Next(0, 4))]);
+    EXPECT_EQ(GetRandom(items, 7), GetRandom(items, 7));
+    EXPECT_EQ(SafeGetRandom(std::vector<int>(), -1, 7), -1);
+    EXPECT_EQ(SafeGetRandom(std::array{9}, -1, 7), 9);
 }
 
 } // namespace
