@@ -61,4 +61,9 @@ float CanvasScaleFor(Vec2 screenSize)
     return scale > 0 ? scale : 1;
 }
 
+Rect FromTopLeft(Rect screenRect, Vec2 screenSize)
+{
+    return {{screenRect.min.x, screenSize.y - screenRect.Max().y}, screenRect.size};
+}
+
 } // namespace Engine::Ui

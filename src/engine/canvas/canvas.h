@@ -42,7 +42,11 @@ private:
     long _serial = 0;
 };
 
-/// The screen's size in canvas units, for a canvas of the reference size scaled to fit.
+/// Screen pixels to a canvas unit, for a canvas of the reference size scaled to fit the screen.
 float CanvasScaleFor(Vec2 screenSize);
+
+/// A screen rectangle measured from the top left instead, as adverts are placed: its min is the
+/// distance of its top left corner from the screen's top left.
+Rect FromTopLeft(Rect screenRect, Vec2 screenSize);
 
 } // namespace Engine::Ui

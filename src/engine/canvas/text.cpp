@@ -43,12 +43,14 @@ void Text::SetText(std::string text)
     _text = std::move(text);
     _letters = Utf8::Decode(_text);
     _isChecked = false;
+    _isArranged = false;
 }
 
 void Text::SetFont(std::shared_ptr<Font> font)
 {
     _font = std::move(font);
     _isChecked = false;
+    _isArranged = false;
 }
 
 void Text::SetOutline(Color color, float width)
@@ -182,22 +184,28 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
     return arranged;
 }
 
-Text::Arranged Text::ArrangeToFit()
+const Text::Arranged& Text::ArrangeToFit()
 {
+    const Inputs inputs{_font.get(),           _fontSize,  _minSize, _lineSpacing, Scale(),
+                        GetRect().LocalRect(), _alignment, _wraps,   _bestFit};
+    if (_isArranged && inputs == _arrangedFor)
+        return _arranged;
+    _arrangedFor = inputs;
+    _isArranged = true;
     const Vec2 box = GetRect().Size();
     if (!_bestFit)
-        return Arrange(_fontSize, box, _wraps);
+        return _arranged = Arrange(_fontSize, box, _wraps);
     // The largest whole size that fits, found by halving.
     int low = std::max(1, static_cast<int>(_minSize));
     int high = std::max(low, static_cast<int>(_fontSize));
-    Arranged best = Arrange(static_cast<float>(high), box, _wraps);
-    if (best.layout.fits)
-        return best;
+    _arranged = Arrange(static_cast<float>(high), box, _wraps);
+    if (_arranged.layout.fits)
+        return _arranged;
     while (high - low > 1) {
         const int middle = (low + high) / 2;
         (Arrange(static_cast<float>(middle), box, _wraps).layout.fits ? low : high) = middle;
     }
-    return Arrange(static_cast<float>(low), box, _wraps);
+    return _arranged = Arrange(static_cast<float>(low), box, _wraps);
 }
 
 Text::Layout Text::LastLayout()
@@ -218,8 +226,7 @@ void Text::Paint(Painter& painter)
     CheckGlyphs();
     if (_letters.empty())
         return;
-    const Arranged arranged = ArrangeToFit();
-    _lastLayout = arranged.layout;
+    const Arranged& arranged = ArrangeToFit();
     const int pixels = PixelSize(arranged.layout.fontSize);
     const float toUnits = arranged.layout.fontSize / static_cast<float>(pixels);
     const int outline = _outlineWidth > 0 ? std::max(1, RoundToInt(_outlineWidth * Scale())) : 0;

@@ -72,8 +72,22 @@ private:
         Layout layout;
     };
 
+    /// What a layout depends on, so that an unchanged text is not laid out again.
+    struct Inputs {
+        const Font* font = nullptr;
+        float fontSize = 0;
+        float minSize = 0;
+        float lineSpacing = 0;
+        float scale = 0;
+        Rect rect;
+        TextAnchor alignment{};
+        bool wraps = false;
+        bool bestFit = false;
+        bool operator==(const Inputs&) const = default;
+    };
+
     Arranged Arrange(float fontSize, Vec2 box, bool wraps);
-    Arranged ArrangeToFit();
+    const Arranged& ArrangeToFit();
     int PixelSize(float fontSize) const;
     float Scale() const;
     void CheckGlyphs();
@@ -90,7 +104,9 @@ private:
     Color _outlineColor = Colors::Black;
     float _outlineWidth = 0;
     bool _isChecked = false;
-    Layout _lastLayout;
+    Inputs _arrangedFor;
+    Arranged _arranged;
+    bool _isArranged = false;
 };
 
 } // namespace Engine::Ui

@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/text.h"
@@ -107,6 +108,115 @@ TEST_F(Pictures, ImagesTextsGroupsAndMasks)
     EXPECT_TRUE(near(picture.At({190, 90}), (Colors::White + Color::Rgb(0x7EC8F2)) * 0.5f)) << "half faded";
     EXPECT_TRUE(near(picture.At({750, 60}), Color::Rgb(0xFF00FF)));
     EXPECT_TRUE(near(picture.At({650, 60}), Color::Rgb(0x7EC8F2))) << "the mask cuts what lies outside it";
+}
+
+} // namespace
+
+namespace {
+
+/// A reward popup as the game lays it out, on the three shapes of screen the game must suit.
+class RewardPopup : public Pictures {
+protected:
+    RewardPopup()
+    {
+        AddImage("Dim", {{0, 0}, {0, 0}}, Colors::Black.WithAlpha(0.6f));
+        RectOf(*root.Children().back()).Stretch();
+        Entity& safe = AddPanel("Safe");
+        RectOf(safe).Stretch();
+
+        Entity& balance = AddPanel("Balance", &safe);
+        RectOf(balance).SetAnchors({1, 1}, {1, 1});
+        RectOf(balance).SetPivot({1, 1});
+        RectOf(balance).SetSizeDelta({320, 110});
+        RectOf(balance).SetAnchoredPosition({-40, -40});
+        balance.Add<Image>().SetColor(Color::Rgb(0x1A237E, 0.8f));
+        Entity& amount = AddPanel("Amount", &balance);
+        RectOf(amount).Stretch({20, 0}, {20, 0});
+        Text& gems = amount.Add<Text>("12.5 K");
+        gems.SetFontSize(64);
+        gems.SetOutline(Colors::Black, 4);
+
+        Entity& panel = AddPanel("Panel", &safe);
+        RectOf(panel).SetSizeDelta({960, 1100});
+        RectOf(panel).SetAnchoredPosition({0, 60});
+        panel.Add<Image>().SetColor(Color::Rgb(0xFFF8E1));
+        Entity& title = AddPanel("Title", &panel);
+        RectOf(title).SetAnchors({0, 1}, {1, 1});
+        RectOf(title).SetPivot({0.5f, 1});
+        RectOf(title).SetSizeDelta({-80, 220});
+        RectOf(title).SetAnchoredPosition({0, -40});
+        Text& heading = title.Add<Text>("ПОЗДРАВЛЯЕМ С ПОБЕДОЙ!");
+        heading.SetFontSize(110);
+        heading.SetBestFit(true, 40);
+        heading.SetColor(Color::Rgb(0xFFC107));
+        heading.SetOutline(Color::Rgb(0x5D4037), 8);
+
+        cta = &AddButton("Claim", panel, {0, 260}, {780, 220}, "领取三倍奖励");
+        decline = &AddButton("Decline", panel, {0, 0}, {520, 150}, "No, thanks");
+        decline->Get<Image>()->SetColor(Color::Rgb(0xB0BEC5));
+
+        Entity& fx = AddPanel("Confetti");
+        RectOf(fx).SetSizeDelta({10, 10});
+        RectOf(fx).SetAnchoredPosition({0, 400});
+        auto& confetti = fx.Add<CanvasParticles>();
+        confetti.colors = {Color::Rgb(0xFFC107), Color::Rgb(0xE53935), Color::Rgb(0x43A047),
+                           Color::Rgb(0x1E88E5)};
+        confetti.Play(80);
+    }
+
+    Entity& AddButton(const std::string& name, Entity& parent, Vec2 at, Vec2 size, const std::string& label)
+    {
+        Entity& button = AddPanel(name, &parent);
+        RectOf(button).SetAnchors({0.5f, 0}, {0.5f, 0});
+        RectOf(button).SetPivot({0.5f, 0});
+        RectOf(button).SetSizeDelta(size);
+        RectOf(button).SetAnchoredPosition(at + Vec2(0, 80));
+        Image& face = button.Add<Image>(Resources::Load<Sprite>("button"));
+        face.GetSprite()->border = {70, 70, 70, 70};
+        face.SetType(Image::Type::Sliced);
+        Entity& text = AddPanel("Label", &button);
+        RectOf(text).Stretch({30, 40}, {30, 20});
+        Text& caption = text.Add<Text>(label);
+        caption.SetFontSize(size.y * 0.42f);
+        caption.SetBestFit(true, 30);
+        caption.SetOutline(Color::Rgb(0x1B5E20), 6);
+        button.Add<Button>();
+        return button;
+    }
+
+    Entity* cta = nullptr;
+    Entity* decline = nullptr;
+};
+
+TEST_F(RewardPopup, StaysWholeAndApartOnEveryScreen)
+{
+    struct Case {
+        const char* name;
+        Vec2 screen;
+    };
+    for (const auto& [name, screen] :
+         {Case{"9x16", {1080, 1920}}, {"9x21", {1080, 2520}}, {"3x4", {1536, 2048}}}) {
+        SetScreen(screen);
+        RunFrames(10);
+        Shoot(std::string("reward-popup-") + name);
+        const Rect whole{{0, 0}, screen};
+        for (const char* piece :
+             {"Safe/Balance", "Safe/Panel", "Safe/Panel/Claim", "Safe/Panel/Decline", "Safe/Panel/Title"}) {
+            const Rect rect = RectOf(*root.Find(piece)).ScreenRect();
+            EXPECT_TRUE(whole.Contains(rect.min) && rect.Max().x <= screen.x && rect.Max().y <= screen.y)
+                << name << " " << piece;
+        }
+        EXPECT_FALSE(RectOf(*cta).ScreenRect().Overlaps(RectOf(*decline).ScreenRect())) << name;
+        EXPECT_FALSE(RectOf(*root.Find("Safe/Balance"))
+                         .ScreenRect()
+                         .Overlaps(RectOf(*root.Find("Safe/Panel")).ScreenRect()))
+            << name;
+        for (const char* label : {"Safe/Panel/Title", "Safe/Panel/Claim/Label", "Safe/Panel/Decline/Label"})
+            EXPECT_TRUE(root.Find(label)->Get<Text>()->LastLayout().fits) << name << " " << label;
+        // Adverts count from the top left.
+        const Rect fromTop = FromTopLeft(RectOf(*root.Find("Safe/Balance")).ScreenRect(), screen);
+        EXPECT_NEAR(fromTop.min.y, 40 * canvas.ScaleFactor(), 0.01f) << name;
+    }
 }
 
 } // namespace
