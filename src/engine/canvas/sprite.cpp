@@ -14,6 +14,11 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
+/// The library keeps its error text in memory of the thread; it is let go when the run ends.
+struct ErrorText {
+    ~ErrorText() { SDL_TLSCleanup(); }
+};
+
 std::string FileOf(const std::string& path)
 {
     for (const char* ending : {".svg", ".png"})
@@ -25,7 +30,12 @@ std::string FileOf(const std::string& path)
 /// Reads the whole file first, so that a missing one and a damaged one are told apart.
 Surface Decode(const std::string& file, int width, int height)
 {
+    PerRun<ErrorText>();
     const std::string bytes = Files::Read(file);
+    // A cut-off drawing is told apart here; the library would leak on some of them.
+    if (file.ends_with(".svg") &&
+        (bytes.find("<svg") == std::string::npos || bytes.find("</svg>") == std::string::npos))
+        throw FileError(file, "the picture is damaged (it is not a whole SVG drawing)");
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = width > 0 && file.ends_with(".svg") ? IMG_LoadSizedSVG_RW(stream, width, height)
                                                                : IMG_Load_RW(stream, 0);
