@@ -11,8 +11,9 @@ class Collider;
 
 /// The world's rigid-body simulation, in metres, kilograms and seconds. Each physics step of the frame
 /// runs the step callbacks, then the simulation, then the trigger contacts, which reach
-/// Component::TriggerEntered and TriggerExited on both entities. Queries see every collider as it
-/// stands at the moment of the call, also one placed earlier in the same frame.
+/// Component::TriggerEntered and TriggerExited on both entities, the trigger's first. Within a step
+/// every contact that begins is told before any that ends. Queries see every collider as it stands at
+/// the moment of the call, also one placed earlier in the same frame.
 ///
 ///     const uint32_t roads = 1u << RoadsLayer;
 ///     if (const auto hit = Physics::Raycast({x, 10, z}, -Axis::Y, 10, roads))

@@ -107,6 +107,24 @@ TEST_F(Simulation, AHeroMovedThroughATriggerEntersAndLeavesItOnceHoweverFast)
     }
 }
 
+TEST_F(Simulation, WithinAStepEveryBeginningIsToldBeforeAnyEnd)
+{
+    // Out of one lava cell into the next: whoever counts the cells never sees the count drop to 0.
+    MakeGate("Near", 0.2f);
+    MakeGate("Far", 2).SetLocalPosition({0, 1, 12});
+    Entity& hero = MakeHero();
+    RunFrames(1);
+    hero.Get<RigidBody>()->SetPosition({0, 1, 12});
+    RunFrames(1);
+    const auto firstEnd = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("leaves") != std::string::npos;
+    });
+    EXPECT_EQ(std::count_if(log.begin(), firstEnd,
+                            [](const std::string& line) { return line.find("meets") != std::string::npos; }),
+              4);
+    EXPECT_EQ(std::vector(firstEnd, log.end()), (Texts{"Near leaves Hero", "Hero leaves Near"}));
+}
+
 TEST_F(Simulation, ATriggerOnAKinematicBodyMeetsScenery)
 {
     Entity& coin = Entity::Create("Coin");
