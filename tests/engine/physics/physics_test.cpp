@@ -347,6 +347,27 @@ TEST_F(Simulation, CollidersFollowTheirEntityAndItsScale)
     EXPECT_NEAR(top->distance, 10 - 2.7f, 1e-3f);
 }
 
+TEST_F(Simulation, ABodyOfSeveralCollidersTellsWhichOfThemWasMet)
+{
+    Entity& cart = Entity::Create("Cart");
+    RigidBody& body = cart.Add<RigidBody>();
+    body.SetKinematic(true);
+    cart.Add<BoxCollider>(Vec3(1), Vec3(-2, 0, 0));
+    auto& right = cart.Add<SphereCollider>(0.5f, Vec3(2, 0, 0));
+    const auto hit = Physics::Raycast({2, 10, 0}, -Axis::Y, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &right);
+    EXPECT_NEAR(hit->distance, 9.5f, 1e-4f);
+
+    Entity& gate = MakeGate();
+    gate.SetLocalPosition({2, 0, 0});
+    gate.Get<BoxCollider>()->SetSize(Vec3(1));
+    Collider* met = nullptr;
+    gate.Get<ContactLog>()->onEnter = [&met](Collider& other) { met = &other; };
+    RunFrames(1);
+    EXPECT_EQ(met, &right);
+}
+
 TEST_F(Simulation, AMeshColliderRefusesTrianglesOfMissingVertices)
 {
     Entity& road = Entity::Create("Road");
