@@ -27,6 +27,15 @@ class World;
 /// A collider that stops taking part (switched off, its entity deactivated or destroyed, its body's
 /// detection off) ends its contacts at once: the other side of each hears TriggerExited then and
 /// there, and its own side hears nothing more.
+///
+///     class Pickup : public Component {
+///         void TriggerEntered(Collider& other) override
+///         {
+///             if (other.GetEntity().HasTag("Hero"))
+///                 GetEntity().SetActive(false);
+///         }
+///     };
+///     gem.Add<SphereCollider>(0.4f).SetTrigger(true);
 class Collider : public Component {
 public:
     ~Collider() override;
