@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/core/device.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/entity.h"
 
 #include <algorithm>
@@ -10,11 +11,31 @@ namespace {
 
 long nextSerial = 0;
 
+struct RunningCanvases {
+    std::vector<Canvas*> canvases;
+};
+
 } // namespace
 
 Canvas::Canvas(Entity& entity) : Component(entity), _serial(++nextSerial)
 {
     RectOf(entity);
+    FitScreen();
+}
+
+const std::vector<Canvas*>& Canvas::Running()
+{
+    return PerRun<RunningCanvases>().canvases;
+}
+
+void Canvas::Activated()
+{
+    PerRun<RunningCanvases>().canvases.push_back(this);
+}
+
+void Canvas::Deactivated()
+{
+    std::erase(PerRun<RunningCanvases>().canvases, this);
 }
 
 bool Canvas::IsRoot() const

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/rect_transform.h"
 
+#include <vector>
+
 namespace Engine::Ui {
 
 /// The top of an interface: its rectangle is the whole screen, laid out for 1080×1920 canvas units and
@@ -34,6 +36,13 @@ public:
 
     /// For a root canvas: fits the rectangle to the screen, then lays out everything below.
     void FitScreen();
+
+    /// The canvases that are running, in the order they began to run.
+    static const std::vector<Canvas*>& Running();
+
+protected:
+    void Activated() override;
+    void Deactivated() override;
 
 private:
     int _sortingOrder = 0;

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/entity.h"
 
 #include <algorithm>
 #include <map>
@@ -31,14 +31,14 @@ Rect Intersect(Rect a, Rect b)
 
 bool StartsDrawGroup(const Canvas& canvas)
 {
-    return canvas.IsOn() && (canvas.IsRoot() || canvas.OverridesSorting());
+    return canvas.IsRunning() && (canvas.IsRoot() || canvas.OverridesSorting());
 }
 
 /// The canvases that draw apart from their parents, lowest sorting order first.
 std::vector<Canvas*> DrawGroups()
 {
     std::vector<Canvas*> groups;
-    for (Canvas* canvas : Scenes::FindAll<Canvas>())
+    for (Canvas* canvas : Canvas::Running())
         if (StartsDrawGroup(*canvas))
             groups.push_back(canvas);
     std::ranges::sort(groups, [](const Canvas* a, const Canvas* b) {

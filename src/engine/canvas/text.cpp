@@ -96,9 +96,8 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
     std::vector<Line> lines{{}};
     float pen = 0;
     char32_t previous = 0;
-    auto advance = [&](char32_t letter) {
-        const float kerning = previous ? _font->Kerning(previous, letter, pixels) : 0;
-        return kerning + _font->GetGlyph(letter, pixels).advance;
+    auto kerningBefore = [&](char32_t letter) {
+        return previous ? _font->Kerning(previous, letter, pixels) : 0;
     };
     auto breakLine = [&](size_t at) {
         // Spaces at the break are dropped; the letters from `at` on start the new line.
@@ -118,10 +117,9 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
             letters[i].pen.x -= shift;
         letters.erase(letters.begin() + static_cast<long>(end), letters.begin() + static_cast<long>(next));
         lines.push_back({end, 0, 0});
-        pen = letters.empty() || end == letters.size()
-                  ? 0
-                  : letters.back().pen.x + _font->GetGlyph(letters.back().letter, pixels).advance;
-        previous = 0;
+        const bool carries = end < letters.size();
+        pen = carries ? letters.back().pen.x + _font->GetGlyph(letters.back().letter, pixels).advance : 0;
+        previous = carries ? letters.back().letter : 0;
     };
 
     size_t breakAt = 0; // the last place where the line may break, 0 for none
@@ -131,7 +129,8 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
             breakAt = 0;
             continue;
         }
-        float width = advance(letter);
+        float kerning = kerningBefore(letter);
+        const float width = _font->GetGlyph(letter, pixels).advance;
         const size_t index = letters.size();
         const bool mayBreakBefore =
             index > lines.back().first &&
@@ -139,12 +138,13 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
              ((IsIdeograph(letter) || IsIdeograph(letters[index - 1].letter)) && !ClosesLine(letter)));
         if (mayBreakBefore)
             breakAt = index;
-        if (!IsSpace(letter) && pen + width > maxWidth && index > lines.back().first) {
+        if (!IsSpace(letter) && pen + kerning + width > maxWidth && index > lines.back().first) {
             // Break at the last opportunity, or inside a word too long for a line.
             breakLine(breakAt > lines.back().first ? breakAt : index);
             breakAt = 0;
-            width = _font->GetGlyph(letter, pixels).advance;
+            kerning = 0;
         }
+        pen += kerning;
         letters.push_back({letter, {pen, 0}});
         pen += width;
         previous = letter;

@@ -30,7 +30,7 @@ void Toggle::SetCheckedWithoutNotify(bool isOn)
 
 void Toggle::SetGroup(ToggleGroup* group)
 {
-    _group = group;
+    _group = Weak(group);
     if (group)
         group->_toggles.emplace_back(this);
 }

@@ -7,10 +7,14 @@
 
 namespace Engine::Ui {
 
-/// A control that is on or off; a click turns it over. Its graphic shows while it is on. Toggles of one
-/// group are exclusive: turning one on turns the others off, and the one that is on stays on.
 class ToggleGroup;
 
+/// A control that is on or off; a click turns it over. Its graphic shows while it is on. Toggles of one
+/// group are exclusive: turning one on turns the others off, and the one that is on stays on.
+///
+///     hats.SetGroup(&pages);
+///     eggs.SetGroup(&pages);
+///     hats.ValueChanged.AddListener(this, &ShopView::ShowHatPage);
 class Toggle : public Selectable, public PointerClickHandler {
 public:
     using Selectable::Selectable;
@@ -31,9 +35,10 @@ private:
     void Show();
 
     bool _isOn = false;
-    ToggleGroup* _group = nullptr;
+    Weak<ToggleGroup> _group;
 };
 
+/// The toggles of which only one is on.
 class ToggleGroup : public Component {
 public:
     using Component::Component;

@@ -170,6 +170,24 @@ TEST_F(Pointers, TogglesAndSliders)
     EXPECT_EQ(values, (std::vector{true, false}));
     EXPECT_FALSE(check.IsActiveSelf());
 
+    // In a group, one is always on: a click on it changes nothing, a click on another moves it.
+    Entity& other = AddPanel("Other");
+    RectOf(other).SetSizeDelta({200, 100});
+    RectOf(other).SetAnchoredPosition({300, 0});
+    other.Add<Image>();
+    auto& second = other.Add<Toggle>();
+    auto& group = root.Add<ToggleGroup>();
+    toggle.SetGroup(&group);
+    second.SetGroup(&group);
+    toggle.SetChecked(true);
+    RunFrames(1);
+    Tap({540, 960});
+    EXPECT_TRUE(toggle.IsChecked());
+    Tap({840, 960});
+    EXPECT_TRUE(second.IsChecked());
+    EXPECT_FALSE(toggle.IsChecked());
+    EXPECT_EQ(values, (std::vector{true, false, true, false}));
+
     Entity& sliderEntity = AddPanel("Slider");
     RectOf(sliderEntity).SetSizeDelta({1000, 60});
     RectOf(sliderEntity).SetAnchoredPosition({0, -400});
