@@ -70,6 +70,9 @@ public:
 
     Corvix::Essence::Controller& Root() const { return *RootController(); }
 
+    std::function<void()> onStart;
+    std::function<void()> onDispose;
+
     /// Resolves, which takes the hold of a unique binding.
     template <class T>
     T& Get()
@@ -105,12 +108,25 @@ private:
             _install(*this);
     }
     void OnInitialized() override { CreateLazySingletonControllers(); }
+    void OnStart() override
+    {
+        if (onStart)
+            onStart();
+    }
+    void OnDispose() override
+    {
+        if (onDispose)
+            onDispose();
+    }
 
     Install _install;
 };
 
 class FrameworkTest : public EngineTest {
 protected:
+    /// The controllers write to the journal until the run ends.
+    ~FrameworkTest() override { application.reset(); }
+
     /// Binds the journal first; the context initializes with the next frame.
     TestContext& MakeContext(TestContext::Install install, bool isAutoInitialize = true,
                              Engine::Entity* entity = nullptr)

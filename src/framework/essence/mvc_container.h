@@ -17,6 +17,7 @@ public:
     /// Withdraws the published bindings first.
     void Dispose() override;
 
+    using DIContainer::HasBinding;
     bool HasBinding(std::type_index type) const override;
     /// Cross-context bindings first.
     Dependency::BindInfoBase& GetBindInfo(std::type_index type) override;
