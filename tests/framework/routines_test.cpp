@@ -46,8 +46,16 @@ public:
 
 class Routines : public FrameworkTest {
 protected:
-    TestContext& context = StartContext([](TestContext& context) { context.BindController<Walker>(); });
-    Walker& walker = context.Find<Walker>();
+    TestContext& context = StartContext(nullptr);
+    /// Owned by its parent alone, as a controller that another creates is.
+    Walker& walker = Attach();
+
+    Walker& Attach()
+    {
+        const auto made = std::make_shared<Walker>(journal);
+        context.Root().AddController(made);
+        return *made;
+    }
 };
 
 TEST_F(Routines, HandleIdsCountFromZeroAcrossControllers)

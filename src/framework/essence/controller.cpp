@@ -153,34 +153,29 @@ void Controller::Dispose()
 
 void Controller::Tick(float deltaTime)
 {
-    if (!_isActive)
-        return;
-    OnUpdate(deltaTime);
-    for (size_t i = 0; i < _children.size(); ++i) {
-        const std::shared_ptr<Controller> child = _children[i];
-        child->Tick(deltaTime);
-    }
+    WalkActive([deltaTime](Controller& controller) { controller.OnUpdate(deltaTime); });
 }
 
 void Controller::LateTick(float deltaTime)
 {
-    if (!_isActive)
-        return;
-    OnLateUpdate(deltaTime);
-    for (size_t i = 0; i < _children.size(); ++i) {
-        const std::shared_ptr<Controller> child = _children[i];
-        child->LateTick(deltaTime);
-    }
+    WalkActive([deltaTime](Controller& controller) { controller.OnLateUpdate(deltaTime); });
 }
 
 void Controller::PhysicsTick()
 {
+    WalkActive([](Controller& controller) { controller.OnFixedUpdate(); });
+}
+
+template <class Hook>
+void Controller::WalkActive(const Hook& hook)
+{
     if (!_isActive)
         return;
-    OnFixedUpdate();
+    hook(*this);
+    // A child added meanwhile is reached; one removed lets the next slip past this once.
     for (size_t i = 0; i < _children.size(); ++i) {
         const std::shared_ptr<Controller> child = _children[i];
-        child->PhysicsTick();
+        child->WalkActive(hook);
     }
 }
 

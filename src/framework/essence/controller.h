@@ -305,6 +305,8 @@ private:
                           *static_cast<const Payload*>(delivery.payload)...);
     }
 
+    template <class Hook>
+    void WalkActive(const Hook& hook);
     static Engine::Routine RunTracked(Engine::Routine routine, Engine::Weak<Controller> owner, int id);
 
     ContextBase& RequireContext(std::type_index type) const;
