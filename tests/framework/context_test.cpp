@@ -82,6 +82,8 @@ TEST_F(Contexts, WithoutAutomaticInitializationOnlyOnStartRuns)
     context.Initialize();
     EXPECT_EQ(context.Root().Children().size(), 1u);
     EXPECT_EQ(ErrorOf([&] { context.Initialize(); }), "Context already initialized!");
+    EXPECT_EQ(ErrorOf([&] { context.AddSettings(std::make_shared<GameSettings>()); }),
+              "Context already initialized!");
 }
 
 TEST_F(Contexts, EveryContextIsAnnouncedWhenCreated)

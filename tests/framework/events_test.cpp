@@ -7,10 +7,14 @@ using namespace Testing;
 
 namespace {
 
+/// A key class of its own, as the game's tables have.
+struct IntEvent : CorvixEvent<int> {};
+
 struct Events {
     static inline const CorvixEvent<> Started;
     static inline const CorvixEvent<int> Scored;
     static inline const CorvixEvent<int, float> Unsent;
+    static inline const IntEvent Level;
 };
 
 /// Hears the events as "<name> <event>", and runs what a test hands it on them.
@@ -59,6 +63,17 @@ TEST_F(EventsTest, KeysHaveDistinctIdentities)
     EXPECT_EQ(copy.Hash(), Events::Scored.Hash());
     EXPECT_FALSE(copy.IsCrossContext());
     EXPECT_TRUE(CorvixEvent<>().CrossContext().IsCrossContext());
+}
+
+TEST_F(EventsTest, AListenerMayTakeThePayloadOrLeaveItOut)
+{
+    Listener& a = Add("a");
+    a.AddListener(Events::Level, [&](int level) { journal.Note(fmt::format("level {}", level)); });
+    a.AddListener(Events::Level, &Listener::OnAgain);
+    a.DispatchEvent(Events::Level, 5);
+    context.DispatchEvent(Events::Level, 6);
+    EXPECT_EQ(journal.Take(), (Texts{"level 5", "a again", "level 6", "a again"}));
+    EXPECT_EQ(ErrorOf([&] { a.RemoveListener(Events::Scored, &Listener::OnAgain); }), "");
 }
 
 TEST_F(EventsTest, DeliveryIsDepthFirstParentBeforeChildren)

@@ -55,8 +55,7 @@ void ContextBase::Started()
 
 void ContextBase::Initialize()
 {
-    if (_isInitialized)
-        throw FrameworkError("Context already initialized!");
+    RequireUninitialized();
     MvcContainer& container = Container();
     for (const auto& bind : _settings)
         bind(container);
@@ -77,6 +76,12 @@ void ContextBase::Initialize()
     _rootController->Initialize();
     Initialized.Invoke();
     _isInitialized = true;
+}
+
+void ContextBase::RequireUninitialized() const
+{
+    if (_isInitialized)
+        throw FrameworkError("Context already initialized!");
 }
 
 void ContextBase::CreateLazySingletonControllers()

@@ -63,10 +63,11 @@ public:
     Engine::Signal<> Initialized;
 
     /// Settings records and scene components, bound under their own classes when the context
-    /// initializes, in the order given.
+    /// initializes, in the order given. Too late once it has.
     template <class T>
     void AddSettings(std::shared_ptr<T> settings)
     {
+        RequireUninitialized();
         _settings.push_back([settings = std::move(settings)](MvcContainer& container) {
             container.BindUntypedInstance(settings);
         });
@@ -74,6 +75,7 @@ public:
     template <class T>
     void AddSceneComponent(T& component)
     {
+        RequireUninitialized();
         _sceneComponents.push_back(
             [&component](MvcContainer& container) { container.BindUntypedInstance(component); });
     }
@@ -234,6 +236,7 @@ private:
     void PhysicsUpdate() override;
     void Update() override;
     void LateUpdate() override;
+    void RequireUninitialized() const;
     bool IsRunningTree() const { return _isEnabled && !_isPaused && !_isDestroyed && _rootController; }
     float CappedDelta() const;
 
