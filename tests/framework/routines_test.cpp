@@ -113,14 +113,15 @@ TEST_F(Routines, DisposingCancelsTrackedCallsButNotTheNextFrameCall)
 
 TEST_F(Routines, ARoutineMayEndItselfOrItsControllerMidStep)
 {
-    const std::function<void()> endings[] = {
-        [&] { walker.StopRoutine(walker.handle); },
-        [&] { walker.StopAllRoutines(); },
-        [&] { walker.Dispose(); },
-        [&] { context.GetEntity().DestroyNow(); },
+    const std::function<void(Walker&)> endings[] = {
+        [](Walker& walker) { walker.StopRoutine(walker.handle); },
+        [](Walker& walker) { walker.StopAllRoutines(); },
+        [](Walker& walker) { walker.Dispose(); },
+        [](Walker& walker) { walker.Context()->GetEntity().DestroyNow(); },
     };
     for (const auto& end : endings) {
-        walker.handle = walker.StartRoutine(walker.ActMidStep(end));
+        Walker& each = Attach();
+        each.handle = each.StartRoutine(each.ActMidStep([&each, &end] { end(each); }));
         RunFrames(3);
         EXPECT_EQ(journal.Take(), Texts{"step ends s"});
     }
