@@ -285,6 +285,8 @@ TEST_F(Contexts, AContextAdoptsTheContextsOfTheScenesThatItLoads)
     EXPECT_EQ(journal.Take(),
               (Texts{"editor hears level", "game hears level", "game hears local", "editor hears local"}));
 
+    player.DelayedCall(0.1f, [&] { journal.Note("game's delayed call"); });
+    player.NextFrameCall([&] { journal.Note("game's next frame"); });
     const CorvixRoutine unload = tool.StartRoutine(tool.UnloadSceneAsync("Main"));
     EXPECT_EQ(game.ParentContext(), nullptr) << "let go before the scene is deactivated";
     EXPECT_TRUE(editor.GetSceneContexts("Main").empty());

@@ -38,9 +38,27 @@ public:
         journal.Note("too late");
     }
 
+    /// Holds its controller busy while it runs, as a scoped guard in a routine does.
+    Routine Busy()
+    {
+        struct Guard {
+            Walker& walker;
+            explicit Guard(Walker& walker) : walker(walker) { walker.isBusy = true; }
+            ~Guard()
+            {
+                walker.isBusy = false;
+                walker.Note("free");
+            }
+        };
+        const Guard guard(*this);
+        co_await NextFrame();
+        co_await NextFrame();
+    }
+
     void Note(std::string line) { journal.Note(std::move(line)); }
 
     Journal& journal;
+    bool isBusy = false;
     CorvixRoutine handle;
 };
 
@@ -125,6 +143,17 @@ TEST_F(Routines, ARoutineMayEndItselfOrItsControllerMidStep)
         RunFrames(3);
         EXPECT_EQ(journal.Take(), Texts{"step ends s"});
     }
+}
+
+TEST_F(Routines, AStoppedRoutineMayUseItsDisposedControllerAsItIsFreed)
+{
+    Walker& other = Attach();
+    other.StartRoutine(other.Busy());
+    EXPECT_TRUE(other.isBusy);
+    other.Dispose();
+    EXPECT_EQ(other.parent(), nullptr) << "its parent has let it go";
+    RunFrames(2);
+    EXPECT_EQ(journal.Take(), Texts{"free"});
 }
 
 TEST_F(Routines, StoppingAnOuterRoutineStopsTheNestedOne)

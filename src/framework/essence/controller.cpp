@@ -198,8 +198,8 @@ CorvixRoutine Controller::StartRoutine(Engine::Routine routine)
     ContextBase& context = RequireContext("start routines");
     CorvixRoutine handle{TheCounters().nextRoutineId++};
     _routines.emplace(handle.Id, handle);
-    handle.Routine =
-        context.StartRoutine(RunTracked(std::move(routine), Engine::Weak<Controller>(this), handle.Id));
+    handle.Routine = context.StartRoutine(
+        RunTracked(weak_from_this().lock(), std::move(routine), Engine::Weak<Controller>(this), handle.Id));
 
     // The first step has run already, and may have ended the routine or stopped all of this controller's.
     const auto tracked = _routines.find(handle.Id);
@@ -214,7 +214,8 @@ CorvixRoutine Controller::StartRoutine(Engine::Routine routine)
     return handle;
 }
 
-Engine::Routine Controller::RunTracked(Engine::Routine routine, Engine::Weak<Controller> owner, int id)
+Engine::Routine Controller::RunTracked([[maybe_unused]] std::shared_ptr<Controller> keep,
+                                       Engine::Routine routine, Engine::Weak<Controller> owner, int id)
 {
     // Forgets the handle when the routine ends, fails, or is stopped and freed.
     struct Forget {
@@ -227,7 +228,10 @@ Engine::Routine Controller::RunTracked(Engine::Routine routine, Engine::Weak<Con
         }
     };
     const Forget forget{std::move(owner), id};
-    co_await routine;
+    // Freed before `keep`, so that what the routine's variables do as they go may still reach the
+    // controller, even one that was disposed frames ago.
+    Engine::Routine inner = std::move(routine);
+    co_await inner;
 }
 
 void Controller::StopRoutine(const CorvixRoutine& handle)

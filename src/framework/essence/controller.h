@@ -307,7 +307,8 @@ private:
 
     template <class Hook>
     void WalkActive(const Hook& hook);
-    static Engine::Routine RunTracked(Engine::Routine routine, Engine::Weak<Controller> owner, int id);
+    static Engine::Routine RunTracked(std::shared_ptr<Controller> keep, Engine::Routine routine,
+                                      Engine::Weak<Controller> owner, int id);
 
     ContextBase& RequireContext(std::type_index type) const;
     ContextBase& RequireContext(std::string_view action) const;
