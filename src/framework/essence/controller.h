@@ -42,15 +42,15 @@ struct MemberOwner<Type Owner::*> {
 /// order; an inactive controller stops each walk at itself. A controller gets its dependencies through
 /// its one public constructor and subscribes there. Disposing it stops its routines, drops its
 /// listeners, disposes its children and releases its binding; it then stays in memory until the frame
-/// ends, so a walk or a routine standing on it runs out safely. Main thread only.
+/// ends and its stopped routines are freed, so whatever stands on it runs out safely. Main thread only.
 ///
 ///     class LavaController : public Controller {
 ///     public:
 ///         LavaController(GameModel& model, LavaSettings& settings) : _model(model), _settings(settings)
 ///         {
 ///             AddListener(LevelEvents::Loaded, &LavaController::OnLevelLoaded);
-///             AddListener(Events::LavaEnter, [this] { DelayedCall(_settings.DamageTime,
-///             &LavaController::Hurt); });
+///             AddListener(Events::LavaEnter, [this] { _damage = DelayedCall(1, &LavaController::Hurt); });
+///             AddListener(Events::LavaExit, [this] { StopRoutine(_damage); });
 ///         }
 ///     };
 class Controller : public Engine::Tracked, public std::enable_shared_from_this<Controller> {
