@@ -106,12 +106,12 @@ TEST_F(Container, InstancesAreKeyedByTheirRunTimeClassUnlessTheServiceIsNamed)
 {
     Square square;
     Square other;
-    container.BindInstance<Named>(square);
+    IShape& shape = square;
+    container.BindInstance(shape);
     container.BindInstance<IShape, Square>(other);
     container.Initialize();
-    EXPECT_FALSE(container.HasBinding<Named>());
-    EXPECT_EQ(container.GetInstance<Square>()->name, "named");
     EXPECT_EQ(container.GetInstance<Square>().get(), &square);
+    EXPECT_EQ(container.GetInstance<Square>()->name, "named");
     EXPECT_EQ(container.GetInstance<IShape>().get(), static_cast<IShape*>(&other));
     EXPECT_EQ(container.GetInstance<IShape>()->Corners(), 4);
 }

@@ -17,6 +17,11 @@ public:
     Signal<> Clicked;
 };
 
+class Clock : public Component {
+public:
+    using Component::Component;
+};
+
 struct GameSettings {
     float speed = 1;
 };
@@ -187,7 +192,10 @@ TEST_F(Contexts, SettingsHierarchyAndListsAreBoundBeforeTheBindings)
         },
         true, &entity);
     context.AddSettings(std::make_shared<GameSettings>(GameSettings{2}));
+    Component& clock = entity.Add<Clock>();
+    context.AddSceneComponent(clock);
     RunFrames(1);
+    EXPECT_EQ(&context.Get<Clock>(), &clock);
     EXPECT_EQ(journal.Take(), Texts{"manager 2"}) << "a controller bound under an interface is created too";
     EXPECT_EQ(context.Get<ButtonView>().label, "hidden");
     const Shelf& shelf = context.Get<Shelf>();
