@@ -1,3 +1,4 @@
+#include "framework/essence/data_controller.h"
 #include "framework_test.h"
 
 using namespace Corvix::Essence;

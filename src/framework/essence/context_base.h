@@ -6,6 +6,7 @@
 #include "engine/scene/object_template.h"
 #include "framework/essence/controller.h"
 #include "framework/essence/factory.h"
+#include "framework/essence/internal_root_controller.h"
 #include "framework/essence/mvc_container.h"
 #include "framework/framework_error.h"
 

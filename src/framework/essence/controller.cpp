@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/type_name.h"
 #include "framework/essence/context_base.h"
+#include "framework/essence/internal_root_controller.h"
 #include "framework/framework_error.h"
 
 #include <algorithm>

@@ -331,17 +331,4 @@ private:
     friend class ContextBase;
 };
 
-/// A controller that carries a record, set by the parent that creates it after its constructor has run;
-/// OnInitialized sees it.
-template <class T>
-class DataController : public Controller {
-public:
-    void SetGenericData(T data) { Data = std::move(data); }
-
-    T Data{};
-};
-
-/// The root of a context's tree. Only the context makes one.
-class InternalRootController final : public Controller {};
-
 } // namespace Corvix::Essence
