@@ -64,7 +64,7 @@ void Canvas::FitScreen()
         return;
     }
     const Vec2 screen = Device::Get().screenSize;
-    _scaleFactor = CanvasScaleFor(screen);
+    _scaleFactor = CanvasScaleFor(screen, _referenceSize);
     rect->_size = screen / _scaleFactor;
     rect->_pivot = {0.5f, 0.5f};
     Entity& entity = GetEntity();
@@ -75,10 +75,15 @@ void Canvas::FitScreen()
     rect->RefreshChildren();
 }
 
-float CanvasScaleFor(Vec2 screenSize)
+void Canvas::SetReferenceSize(Vec2 size)
 {
-    const float scale =
-        std::min(screenSize.x / Canvas::ReferenceSize.x, screenSize.y / Canvas::ReferenceSize.y);
+    _referenceSize = size;
+    FitScreen();
+}
+
+float CanvasScaleFor(Vec2 screenSize, Vec2 referenceSize)
+{
+    const float scale = std::min(screenSize.x / referenceSize.x, screenSize.y / referenceSize.y);
     return scale > 0 ? scale : 1;
 }
 

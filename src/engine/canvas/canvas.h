@@ -7,7 +7,8 @@
 namespace Engine::Ui {
 
 /// The top of an interface: its rectangle is the whole screen, laid out for 1080×1920 canvas units and
-/// scaled so that all of that fits, the longer side growing on other aspect ratios. Canvases draw in
+/// scaled so that all of that fits, the longer side growing on other aspect ratios. A desktop tool may
+/// lay its canvas out for a reference size of its own. Canvases draw in
 /// the order of their sorting order, then of their creation; within one, parents draw before their
 /// children and children in order. A canvas below another is part of it, unless it overrides the
 /// sorting order.
@@ -16,9 +17,12 @@ namespace Engine::Ui {
 ///     hud.Add<Canvas>().SetSortingOrder(10);
 class Canvas : public Component {
 public:
-    static constexpr Vec2 ReferenceSize{1080, 1920};
+    static constexpr Vec2 PortraitSize{1080, 1920};
 
     explicit Canvas(Entity& entity);
+
+    Vec2 ReferenceSize() const { return _referenceSize; }
+    void SetReferenceSize(Vec2 size);
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -45,6 +49,7 @@ protected:
     void Deactivated() override;
 
 private:
+    Vec2 _referenceSize = PortraitSize;
     int _sortingOrder = 0;
     bool _overridesSorting = false;
     float _scaleFactor = 1;
@@ -52,7 +57,7 @@ private:
 };
 
 /// Screen pixels to a canvas unit, for a canvas of the reference size scaled to fit the screen.
-float CanvasScaleFor(Vec2 screenSize);
+float CanvasScaleFor(Vec2 screenSize, Vec2 referenceSize = Canvas::PortraitSize);
 
 /// A screen rectangle measured from the top left instead, as adverts are placed: its min is the
 /// distance of its top left corner from the screen's top left.
