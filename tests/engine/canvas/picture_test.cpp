@@ -194,8 +194,10 @@ TEST_F(RewardPopup, StaysWholeAndApartOnEveryScreen)
         const char* name;
         Vec2 screen;
     };
-    for (const auto& [name, screen] :
-         {Case{"9x16", {1080, 1920}}, {"9x21", {1080, 2520}}, {"3x4", {1536, 2048}}}) {
+    for (const auto& [name, screen] : {Case{"9x16", {1080, 1920}},
+                                       {"9x16-window", {540, 960}},
+                                       {"9x21", {1080, 2520}},
+                                       {"3x4", {1536, 2048}}}) {
         SetScreen(screen);
         RunFrames(10);
         Shoot(std::string("reward-popup-") + name);
