@@ -40,6 +40,8 @@ void Selectable::Update()
 
 void Selectable::ShowState()
 {
+    if (!targetGraphic)
+        targetGraphic = GetEntity().Get<Graphic>();
     const bool interactable = IsInteractable();
     if (!interactable)
         _isPressed = false;

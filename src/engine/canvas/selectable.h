@@ -12,6 +12,7 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
 public:
     explicit Selectable(Entity& entity, Graphic* targetGraphic = nullptr);
 
+    /// Tinted by the state; by default the graphic on the same entity.
     Graphic* targetGraphic;
     /// What moves down when pressed; none by default.
     RectTransform* face = nullptr;
