@@ -134,6 +134,17 @@ const Font::Glyph& Font::GetGlyph(char32_t letter, int pixelSize, int outline)
     return _glyphs.emplace(key, glyph).first->second;
 }
 
+float Font::Advance(char32_t letter, int pixelSize)
+{
+    const auto key = std::pair(letter, pixelSize);
+    if (const auto found = _advances.find(key); found != _advances.end())
+        return found->second;
+    UseSize(pixelSize);
+    int advance = 0;
+    TTF_GlyphMetrics32(Native(_font), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+    return _advances.emplace(key, static_cast<float>(advance)).first->second;
+}
+
 float Font::Kerning(char32_t left, char32_t right, int pixelSize)
 {
     UseSize(pixelSize);

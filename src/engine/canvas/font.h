@@ -48,7 +48,10 @@ public:
     /// Each missing letter once, in the order of the text. Spaces and line breaks are never missing.
     std::u32string MissingGlyphs(std::u32string_view text) const;
 
+    /// Draws the glyph into the atlas the first time.
     const Glyph& GetGlyph(char32_t letter, int pixelSize, int outline = 0);
+    /// How far the pen moves past the letter, without drawing it.
+    float Advance(char32_t letter, int pixelSize);
     float Kerning(char32_t left, char32_t right, int pixelSize);
     float LineHeight(int pixelSize);
     float Ascent(int pixelSize);
@@ -61,6 +64,7 @@ private:
     void* _font;
     mutable int _size = 0;
     std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
+    std::map<std::pair<char32_t, int>, float> _advances;
 };
 
 } // namespace Engine::Ui

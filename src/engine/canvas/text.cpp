@@ -106,9 +106,8 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
         while (end > line.first && IsSpace(letters[end - 1].letter))
             --end;
         line.end = end;
-        line.width = end > line.first
-                         ? letters[end - 1].pen.x + _font->GetGlyph(letters[end - 1].letter, pixels).advance
-                         : 0;
+        line.width =
+            end > line.first ? letters[end - 1].pen.x + _font->Advance(letters[end - 1].letter, pixels) : 0;
         size_t next = at;
         while (next < letters.size() && IsSpace(letters[next].letter))
             ++next;
@@ -118,7 +117,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
         letters.erase(letters.begin() + static_cast<long>(end), letters.begin() + static_cast<long>(next));
         lines.push_back({end, 0, 0});
         const bool carries = end < letters.size();
-        pen = carries ? letters.back().pen.x + _font->GetGlyph(letters.back().letter, pixels).advance : 0;
+        pen = carries ? letters.back().pen.x + _font->Advance(letters.back().letter, pixels) : 0;
         previous = carries ? letters.back().letter : 0;
     };
 
@@ -130,7 +129,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
             continue;
         }
         float kerning = kerningBefore(letter);
-        const float width = _font->GetGlyph(letter, pixels).advance;
+        const float width = _font->Advance(letter, pixels);
         const size_t index = letters.size();
         const bool mayBreakBefore =
             index > lines.back().first &&
