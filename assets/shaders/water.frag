@@ -19,10 +19,10 @@ out vec4 fragColor;
 
 void main()
 {
-    vec2 at = v_World.xz * 0.18 + vec2(_SpeedX, _SpeedY) * u_Time;
+    vec2 at = v_World.xz * 0.3 + vec2(_SpeedX, _SpeedY) * u_Time;
     float wobble = sin(at.y * 1.7 + u_Time * _WaveSpeed) * 0.6 + sin(at.x * 1.3 - u_Time * _WaveSpeed * 0.7) * 0.6;
     float bands = sin(at.x * 2.1 + at.y * 0.7 + wobble) * sin(at.y * 2.6 - at.x * 0.4 - wobble);
-    float ripple = smoothstep(0.55, 0.8, bands);
+    float ripple = smoothstep(0.6, 0.75, bands);
 
     vec3 toEye = normalize(u_CameraPosition - v_World);
     vec3 toSun = -u_SunDirection;

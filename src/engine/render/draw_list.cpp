@@ -22,7 +22,8 @@ bool DrawView::Sees(const Bounds& bounds, int layer) const
         return false;
     for (const Vec4& plane : planes) {
         // The corner of the box farthest along the plane's normal.
-        const Vec3 corner(plane.x >= 0 ? bounds.max.x : bounds.min.x, plane.y >= 0 ? bounds.max.y : bounds.min.y,
+        const Vec3 corner(plane.x >= 0 ? bounds.max.x : bounds.min.x,
+                          plane.y >= 0 ? bounds.max.y : bounds.min.y,
                           plane.z >= 0 ? bounds.max.z : bounds.min.z);
         if (glm::dot(Vec3(plane), corner) + plane.w < 0)
             return false;

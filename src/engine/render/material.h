@@ -18,9 +18,15 @@ public:
     using Value = std::variant<float, Vec4, std::shared_ptr<Texture>>;
 
     void SetFloat(const std::string& name, float value) { _values[name] = value; }
-    void SetColor(const std::string& name, Color color) { _values[name] = Vec4(color.r, color.g, color.b, color.a); }
+    void SetColor(const std::string& name, Color color)
+    {
+        _values[name] = Vec4(color.r, color.g, color.b, color.a);
+    }
     void SetVector(const std::string& name, Vec4 vector) { _values[name] = vector; }
-    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture) { _values[name] = std::move(texture); }
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> texture)
+    {
+        _values[name] = std::move(texture);
+    }
 
     bool Has(const std::string& name) const { return _values.contains(name); }
     /// The fallback when the name is missing or holds another kind of value.

@@ -152,8 +152,8 @@ Mesh Mesh::Combine(std::span<const Part> parts, bool mergeSubmeshes)
         const glm::mat3 normalMatrix = NormalMatrix(part.transform);
         for (size_t i = 0; i < count; ++i) {
             combined._vertices.push_back(TransformPoint(part.transform, mesh._vertices[i]));
-            combined._normals.push_back(
-                i < mesh._normals.size() ? Normalized(normalMatrix * mesh._normals[i]) : Vec3());
+            combined._normals.push_back(i < mesh._normals.size() ? Normalized(normalMatrix * mesh._normals[i])
+                                                                 : Vec3());
             if (hasUvs)
                 combined._uvs.push_back(mesh._uvs.size() == count ? mesh._uvs[i] : Vec2());
             if (hasColors)

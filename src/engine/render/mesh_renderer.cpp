@@ -25,9 +25,12 @@ void MeshRenderer::Collect(const DrawView& view, DrawList& list) const
     const Entity& entity = GetEntity();
     if (!view.Sees(WorldBounds(), entity.Layer()))
         return;
-    const MaterialProperties* own = properties.IsEmpty() ? nullptr : &properties;
+    // "_Color" goes with each instance; only other values of its own keep a renderer apart.
+    const bool hasOnlyColor = properties.All().size() == 1 && properties.Has("_Color");
+    const MaterialProperties* own = properties.IsEmpty() || hasOnlyColor ? nullptr : &properties;
     for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
-        const Material* material = materials[std::min<size_t>(static_cast<size_t>(submesh), materials.size() - 1)].get();
+        const Material* material =
+            materials[std::min<size_t>(static_cast<size_t>(submesh), materials.size() - 1)].get();
         if (!material || mesh->Triangles(submesh).empty())
             continue;
         list.push_back({.mesh = mesh.get(),
@@ -35,7 +38,7 @@ void MeshRenderer::Collect(const DrawView& view, DrawList& list) const
                         .material = material,
                         .properties = own,
                         .matrix = entity.WorldMatrix(),
-                        .color = InstanceColor(*material, own),
+                        .color = InstanceColor(*material, &properties),
                         .castsShadows = castsShadows,
                         .receivesShadows = receivesShadows});
     }

@@ -21,8 +21,8 @@ Mesh Revolve(const std::string& name, int segments, int ringCount, RingPoint rin
             const auto [height, radius, normalY] = ringPoint(ring);
             const Vec3 around(std::sin(angle), 0, std::cos(angle));
             vertices.push_back(around * radius + Vec3(0, height, 0));
-            normals.push_back(Normalized(around * std::sqrt(std::max(0.0f, 1 - normalY * normalY)) +
-                                         Vec3(0, normalY, 0)));
+            normals.push_back(
+                Normalized(around * std::sqrt(std::max(0.0f, 1 - normalY * normalY)) + Vec3(0, normalY, 0)));
             uvs.emplace_back(u, v);
         }
     }
@@ -100,11 +100,12 @@ Mesh Capsule(float radius, float height, int segments, int rings)
     return Revolve("Capsule", segments, 2 * rings + 1, [=](int ring) {
         const bool isTop = ring > rings;
         const int fromPole = isTop ? ring - rings - 1 : ring;
-        const float latitude = isTop ? Radians(90.0f * static_cast<float>(fromPole) / static_cast<float>(rings))
-                                     : Radians(-90 + 90.0f * static_cast<float>(fromPole) /
-                                                         static_cast<float>(rings));
+        const float latitude =
+            isTop ? Radians(90.0f * static_cast<float>(fromPole) / static_cast<float>(rings))
+                  : Radians(-90 + 90.0f * static_cast<float>(fromPole) / static_cast<float>(rings));
         const float center = isTop ? halfStraight : -halfStraight;
-        return RingPoint{center + radius * std::sin(latitude), radius * std::cos(latitude), std::sin(latitude)};
+        return RingPoint{center + radius * std::sin(latitude), radius * std::cos(latitude),
+                         std::sin(latitude)};
     });
 }
 

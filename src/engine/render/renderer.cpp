@@ -110,8 +110,8 @@ void WritePng(const Texture& picture, const std::string& path)
     for (int row = 0; row < height; ++row)
         std::memcpy(rows.data() + static_cast<size_t>(height - 1 - row) * rowBytes,
                     picture.Pixels().data() + static_cast<size_t>(row) * rowBytes, rowBytes);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, height, 32,
-                                                              static_cast<int>(rowBytes), SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        rows.data(), width, height, 32, static_cast<int>(rowBytes), SDL_PIXELFORMAT_ABGR8888);
     Files::MakeFolderOf(path);
     const bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
@@ -239,7 +239,8 @@ const GpuMesh& Renderer::Gpu::MeshOf(const Mesh& mesh)
         }
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<const void*>(offset));
         offset += bytes;
     };
     put(Position, true, 3, mesh.Vertices().data(), positionBytes);
@@ -260,8 +261,8 @@ const GpuMesh& Renderer::Gpu::MeshOf(const Mesh& mesh)
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     return gpu;
 }
 
@@ -294,7 +295,8 @@ void Renderer::Gpu::EnsureShadowMap(int size)
         glGenFramebuffers(1, &shadowFramebuffer);
     }
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     // Compared as it is read, and blended between texels: the edges come out soft.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -354,7 +356,8 @@ bool Renderer::Gpu::UseProgram(GlProgram& program, const PassValues& pass)
     const auto vector3 = [&](const char* name, Vec3 value) {
         glUniform3fv(program.Location(name), 1, glm::value_ptr(value));
     };
-    glUniformMatrix4fv(program.Location("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    glUniformMatrix4fv(program.Location("u_ViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(pass.viewProjection));
     glUniformMatrix4fv(program.Location("u_ShadowMatrix"), 1, GL_FALSE, glm::value_ptr(pass.shadowMatrix));
     vector3("u_CameraPosition", pass.eye);
     vector3("u_SunDirection", sunDirection);
@@ -396,7 +399,8 @@ void Renderer::Gpu::SetMaterialInputs(const GlProgram& program, const Material& 
     }
 }
 
-void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassValues& pass, GlProgram* onlyProgram)
+void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassValues& pass,
+                              GlProgram* onlyProgram)
 {
     if (list.empty())
         return;
@@ -404,8 +408,8 @@ void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassV
     for (const DrawItem* item : list)
         instances.push_back({item->matrix, AsVector(item->color)});
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
 
     const bool isShadowPass = onlyProgram != nullptr;
     const auto isSameDraw = [isShadowPass](const DrawItem& a, const DrawItem& b) {
@@ -428,7 +432,8 @@ void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassV
         UseProgram(*program, pass);
         if (!isShadowPass) {
             SetMaterialInputs(*program, *item.material, item.properties);
-            glUniform1f(program->Location("u_ReceivesShadows"), pass.hasShadows && item.receivesShadows ? 1 : 0);
+            glUniform1f(program->Location("u_ReceivesShadows"),
+                        pass.hasShadows && item.receivesShadows ? 1 : 0);
             switch (item.material->blending) {
             case Blending::Opaque: glDisable(GL_BLEND); break;
             case Blending::Transparent:
@@ -456,15 +461,16 @@ void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassV
                                   reinterpret_cast<const void*>(base + column * sizeof(Vec4)));
         glVertexAttribPointer(Tint, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
-        glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
-                                count);
+        glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(range.offset), count);
         ++stats->drawCalls;
         stats->instances += count;
         stats->triangles += static_cast<long>(range.count / 3) * count;
     }
 }
 
-bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Mat4& projection, PassValues& pass)
+bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Mat4& projection,
+                                PassValues& pass)
 {
     const RenderSettings& settings = RenderSettings::Get();
     const Light* sun = Light::Sun();
@@ -477,7 +483,8 @@ bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Ma
     // The box, seen from the sun, around the part of the camera's view that takes shadows.
     const Mat4 toWorld = glm::inverse(projection * view);
     const float nearDepth = camera ? camera->nearPlane : 0.3f;
-    const float farDepth = camera ? std::min(camera->farPlane, settings.shadowDistance) : settings.shadowDistance;
+    const float farDepth =
+        camera ? std::min(camera->farPlane, settings.shadowDistance) : settings.shadowDistance;
     const Vec3 direction = sun->Direction();
     const Vec3 up = std::abs(direction.y) > 0.99f ? Axis::Z : Axis::Y;
     const Mat4 sunView = glm::lookAtLH(Vec3(), direction, up);
@@ -496,7 +503,8 @@ bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Ma
                 box.Encapsulate(Vec3(sunView * Vec4(point, 1)));
             }
     // Whole texels, so that the shadows' edges do not crawl as the camera moves.
-    const float texel = std::max(box.max.x - box.min.x, box.max.y - box.min.y) / static_cast<float>(settings.shadowResolution);
+    const float texel = std::max(box.max.x - box.min.x, box.max.y - box.min.y) /
+                        static_cast<float>(settings.shadowResolution);
     if (texel <= 0)
         return false;
     const Vec2 low = glm::floor(Vec2(box.min) / texel) * texel;
@@ -505,7 +513,8 @@ bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Ma
     const Mat4 sunProjection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, box.min.z - 80, box.max.z + 1);
     const Mat4 sunViewProjection = sunProjection * sunView;
 
-    DrawView shadowView{.camera = camera, .isShadowPass = true, .viewProjection = sunViewProjection, .eye = pass.eye};
+    DrawView shadowView{
+        .camera = camera, .isShadowPass = true, .viewProjection = sunViewProjection, .eye = pass.eye};
     if (camera) {
         shadowView.cullingMask = camera->cullingMask;
         shadowView.layerCullDistances = camera->layerCullDistances;
@@ -568,26 +577,29 @@ void Renderer::Gpu::DrawSky(const Mat4& viewProjection, const PassValues& pass)
 void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
 {
     const Mat4 view = camera ? camera->ViewMatrix() : Mat4(1);
-    const Mat4 projection = camera ? camera->ProjectionMatrix()
-                                   : glm::perspectiveLH_NO(Radians(60), DivideOr(pixels.size.x, pixels.size.y, 1),
-                                                           0.3f, 1000.0f);
+    const Mat4 projection =
+        camera ? camera->ProjectionMatrix()
+               : glm::perspectiveLH_NO(Radians(60), DivideOr(pixels.size.x, pixels.size.y, 1), 0.3f, 1000.0f);
     const Mat4 viewProjection = projection * view;
-    PassValues pass{.viewProjection = viewProjection, .eye = camera ? camera->GetEntity().Position() : Vec3()};
+    PassValues pass{.viewProjection = viewProjection,
+                    .eye = camera ? camera->GetEntity().Position() : Vec3()};
 
     if (camera)
         DrawShadows(camera, view, projection, pass);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y), static_cast<GLsizei>(pixels.size.x),
-               static_cast<GLsizei>(pixels.size.y));
-    glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y), static_cast<GLsizei>(pixels.size.x),
-              static_cast<GLsizei>(pixels.size.y));
+    glViewport(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
+               static_cast<GLsizei>(pixels.size.x), static_cast<GLsizei>(pixels.size.y));
+    glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
+              static_cast<GLsizei>(pixels.size.x), static_cast<GLsizei>(pixels.size.y));
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     const CameraClear clear = camera ? camera->clear : CameraClear::Sky;
-    const Color background = clear == CameraClear::Color ? camera->background : RenderSettings::Get().fogColor;
+    const Color background =
+        clear == CameraClear::Color ? camera->background : RenderSettings::Get().fogColor;
     glClearColor(background.r, background.g, background.b, 1);
-    glClear(clear == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(clear == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT
+                                            : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ++passStamp;
 
     if (camera) {
@@ -606,8 +618,9 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
             if (!item.material->IsTransparent())
                 order.push_back(&item);
         std::ranges::sort(order, [](const DrawItem* a, const DrawItem* b) {
-            return std::tuple(a->material->order, a->material, a->mesh, a->submesh, a->properties, a->receivesShadows) <
-                   std::tuple(b->material->order, b->material, b->mesh, b->submesh, b->properties, b->receivesShadows);
+            return std::tuple(a->material->order, a->material, a->mesh, a->submesh, a->properties,
+                              a->receivesShadows) < std::tuple(b->material->order, b->material, b->mesh,
+                                                               b->submesh, b->properties, b->receivesShadows);
         });
         DrawItems(order, pass, nullptr);
     }
@@ -625,7 +638,8 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
         std::ranges::sort(order, [eye](const DrawItem* a, const DrawItem* b) {
             const float aDistance = glm::distance(Vec3(a->matrix[3]), eye);
             const float bDistance = glm::distance(Vec3(b->matrix[3]), eye);
-            return std::tuple(a->material->order, -aDistance, a) < std::tuple(b->material->order, -bDistance, b);
+            return std::tuple(a->material->order, -aDistance, a) <
+                   std::tuple(b->material->order, -bDistance, b);
         });
         glDepthMask(GL_FALSE);
         DrawItems(order, pass, nullptr);
@@ -651,6 +665,7 @@ void Renderer::Draw()
     gpu.stats = &_stats;
     ++gpu.frame;
     gpu.currentProgram = nullptr;
+    gpu.defaults.SetColor("_FogColor", RenderSettings::Get().fogColor);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

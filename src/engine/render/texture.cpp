@@ -23,7 +23,8 @@ Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
 Color Texture::Pixel(int x, int y) const
 {
     const size_t at = (static_cast<size_t>(Clamp(y, 0, _height - 1)) * _width + Clamp(x, 0, _width - 1)) * 4;
-    return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f, _pixels[at + 3] / 255.0f};
+    return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
+            _pixels[at + 3] / 255.0f};
 }
 
 std::shared_ptr<Texture> Texture::LoadResource(const std::string& path)
@@ -43,7 +44,8 @@ std::shared_ptr<Texture> Texture::LoadResource(const std::string& path)
     std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(rgba->h));
     for (int row = 0; row < rgba->h; ++row)
         std::memcpy(pixels.data() + static_cast<size_t>(rgba->h - 1 - row) * rowBytes,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
+                    rowBytes);
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
     return texture;

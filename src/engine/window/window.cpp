@@ -19,6 +19,9 @@
 namespace Engine {
 namespace {
 
+constexpr const char* NoDisplay = "There is no display to open the window on. Set DISPLAY, or "
+                                  "SDL_VIDEODRIVER=offscreen to draw with no window.";
+
 /// SDL's drivers that draw without a display: fine when asked for, a sign of no display otherwise.
 bool IsHeadless(const char* driver)
 {
@@ -109,17 +112,24 @@ struct Window::Sdl {
     }
 };
 
-Window::Window(const WindowOptions& options) : _sdl(std::make_unique<Sdl>()), _passesAllKeys(options.passesAllKeys)
+Window::Window(const WindowOptions& options)
+    : _sdl(std::make_unique<Sdl>()), _passesAllKeys(options.passesAllKeys)
 {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+#ifdef __linux__
+    // Asked for neither a display nor a driver, SDL's attempts would only print their own complaints.
+    if (!asked && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw WindowError(NoDisplay);
+    if (!asked && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw WindowError(std::string("There is no display to open the window on: ") + SDL_GetError());
+        throw WindowError(fmt::format("There is no display to open the window on ({}).", SDL_GetError()));
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (IsHeadless(driver) && !(asked && std::strcmp(asked, driver) == 0))
-        throw WindowError("There is no display to open the window on. Set DISPLAY, or SDL_VIDEODRIVER=offscreen "
-                          "to draw with no window.");
+        throw WindowError(NoDisplay);
 
     Vec2 size = options.size;
     SDL_Rect usable;
