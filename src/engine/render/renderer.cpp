@@ -565,6 +565,7 @@ void Renderer::Gpu::DrawSky(const Mat4& viewProjection, const PassValues& pass)
     glUniformMatrix4fv(program->Location("u_InverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
     SetMaterialInputs(*program, *sky, nullptr);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glBindVertexArray(emptyVao);
