@@ -29,5 +29,7 @@ void main()
     vec3 horizon = TurnHue(_HorizonColor.rgb, _Hue);
     vec3 sky = mix(horizon, top, pow(clamp(height, 0.0, 1.0), 0.6));
     float haze = 1.0 - smoothstep(-0.02, 0.12, height);
-    fragColor = vec4(mix(sky, _FogColor.rgb, haze), 1.0);
+    // A little noise keeps the gentle gradient from falling into visible bands.
+    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    fragColor = vec4(mix(sky, _FogColor.rgb, haze) + noise / 255.0, 1.0);
 }

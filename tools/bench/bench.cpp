@@ -148,8 +148,8 @@ int main(int argc, char** argv)
 
         Entity& camera = Entity::Create("Main Camera");
         camera.SetTag("MainCamera");
-        camera.SetPosition({0, 9.5f, -7});
-        camera.SetRotation(FromEuler({30, 0, 0}));
+        camera.SetPosition({0, 8, -9});
+        camera.SetRotation(FromEuler({22, 0, 0}));
         auto& lens = camera.Add<Camera>();
         lens.fieldOfView = 55;
         lens.farPlane = 400;
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
             if (frame == warmUp + options.frames - 1 && !options.shot.empty())
                 ScreenCapture::Save(options.shot);
             // The crowd moves toward the camera, as the road does when the hero runs.
-            camera.SetPosition({std::sin(frame * 0.02f) * 1.5f, 9.5f, -7 + frame * 0.05f});
+            camera.SetPosition({std::sin(frame * 0.02f) * 1.5f, 8, -9 + frame * 0.05f});
             const double start = now();
             window.Frame(application, 1.0f / 60);
             glFinish();

@@ -91,7 +91,7 @@ MaterialProperties Defaults()
 {
     MaterialProperties defaults;
     defaults.SetColor("_Color", Colors::White);
-    defaults.SetColor("_RimColor", Colors::White.WithAlpha(0.45f));
+    defaults.SetColor("_RimColor", Colors::White.WithAlpha(0.6f));
     defaults.SetFloat("_RimPower", 2.5f);
     defaults.SetFloat("_Glossiness", 0.25f);
     defaults.SetColor("_RippleColor", Colors::White.WithAlpha(0.6f));

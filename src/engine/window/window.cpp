@@ -75,7 +75,6 @@ struct Window::Sdl {
             SDL_GL_DeleteContext(context);
         if (window)
             SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     Vec2 WindowSize() const
@@ -127,6 +126,11 @@ Window::Window(const WindowOptions& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(fmt::format("There is no display to open the window on ({}).", SDL_GetError()));
+    // SDL's video and the graphics driver stay loaded until the process ends, whatever windows come
+    // and go: the driver keeps state of its own that does not survive being unloaded and loaded again.
+    static const bool isDriverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!isDriverLoaded)
+        throw WindowError(fmt::format("This display cannot draw with OpenGL ES 3.0 ({}).", SDL_GetError()));
     const char* driver = SDL_GetCurrentVideoDriver();
     if (IsHeadless(driver) && !(asked && std::strcmp(asked, driver) == 0))
         throw WindowError(NoDisplay);
