@@ -30,7 +30,8 @@ void main()
     float sun = smoothstep(-0.15, 0.75, facing) * SunVisibility(v_Shadow);
     vec3 light = Ambient(normal) * 0.55 + u_SunColor * sun * 0.75;
 
-    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), max(_RimPower, 0.5));
+    // Round the silhouettes, not along floors seen at a grazing angle.
+    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), max(_RimPower, 0.5)) * clamp(1.0 - normal.y, 0.0, 1.0);
     vec3 rimLight = _RimColor.rgb * _RimColor.a * rim * (0.35 + 0.65 * sun);
 
     vec3 halfway = normalize(toSun + toEye);

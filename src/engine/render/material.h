@@ -56,13 +56,22 @@ enum class Blending {
 
 /// How a surface is drawn: a shader of assets/shaders, by name, and the values it reads. Materials are
 /// shared by shared_ptr, so that a change shows on everything drawn with them; a renderer that needs a
-/// change of its own takes an instance (MeshRenderer::OwnMaterial) or a property block.
+/// change of its own takes an instance (MeshRenderer::OwnMaterial) or a property block. Loaded by path
+/// from assets/materials/<path>.json, a material is shared by all that load it:
+///
+///     { "Shader": "lit", "Blending": "Opaque", "IsDoubleSided": false, "Order": 0,
+///       "Colors": { "_Color": "#00BE1A" }, "Floats": { "_RimPower": 3 }, "Textures": { "_MainTex":
+///       "road.png" } }
 ///
 ///     auto paint = std::make_shared<Material>("lit");
 ///     paint->SetColor("_Color", Color::Rgb(0x00BE1A));
 class Material : public MaterialProperties {
 public:
     explicit Material(std::string shader = "lit") : _shader(std::move(shader)) {}
+
+    /// Throws FileError, naming the file and the field, for a file that is missing or wrong inside, or
+    /// names a picture that is.
+    static std::shared_ptr<Material> LoadResource(const std::string& path);
 
     const std::string& Shader() const { return _shader; }
 

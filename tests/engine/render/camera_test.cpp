@@ -1,11 +1,15 @@
+#include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/entity.h"
+#include "engine/storage/resources.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using namespace Engine;
 using namespace Testing;
@@ -98,6 +102,50 @@ TEST_F(Cameras, DrawingCostsNothingWithoutAWindow)
     EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("no screen")));
     box.Destroy();
     RunFrames(1);
+}
+
+class MaterialFiles : public EngineTest {
+protected:
+    MaterialFiles()
+    {
+        std::filesystem::create_directories(assets / "materials");
+        Device::Get().assetsFolder = assets.Path();
+    }
+
+    void WriteMaterial(const std::string& name, const std::string& members)
+    {
+        Files::Write(assets / ("materials/" + name + ".json"),
+                     R"({"Shader": "water", "Blending": "Transparent", "IsDoubleSided": true, "Order": 2, )" +
+                         members + "}");
+    }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(MaterialFiles, LoadOnceAndShared)
+{
+    WriteMaterial("sea", R"("Colors": {"_Color": "#1FA3E8"}, "Floats": {"_WaveSpeed": 2.5}, "Textures": {})");
+    const auto sea = Resources::Load<Material>("sea");
+    EXPECT_EQ(sea->Shader(), "water");
+    EXPECT_EQ(sea->blending, Blending::Transparent);
+    EXPECT_TRUE(sea->isDoubleSided);
+    EXPECT_EQ(sea->order, 2);
+    EXPECT_EQ(sea->GetColor("_Color").ToHex(), "1FA3E8FF");
+    EXPECT_EQ(sea->GetFloat("_WaveSpeed"), 2.5f);
+    EXPECT_EQ(Resources::Load<Material>("sea"), sea);
+}
+
+TEST_F(MaterialFiles, AMissingOrWrongFileNamesTheFile)
+{
+    WriteMaterial("typo", R"("Colours": {}, "Floats": {}, "Textures": {})");
+    WriteMaterial("no-picture", R"("Colors": {}, "Floats": {}, "Textures": {"_MainTex": "gone.png"})");
+    EXPECT_THAT(ErrorOf([] { Resources::Load<Material>("none"); }),
+                testing::HasSubstr(assets / "materials/none.json: there is no such material"));
+    EXPECT_THAT(
+        ErrorOf([] { Resources::Load<Material>("typo"); }),
+        testing::AllOf(testing::HasSubstr(assets / "materials/typo.json"), testing::HasSubstr("Colo")));
+    EXPECT_THAT(ErrorOf([] { Resources::Load<Material>("no-picture"); }),
+                testing::HasSubstr(assets / "sprites/gone.png: there is no such picture"));
 }
 
 TEST(Materials, OwnInstancesAndBlocksLeaveTheSharedMaterialAlone)

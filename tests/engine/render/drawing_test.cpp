@@ -151,6 +151,64 @@ TEST_F(Drawing, LeavesOutWhatIsFartherThanItsLayerIsDrawn)
     EXPECT_EQ(AtWorld(mob), culled);
 }
 
+TEST_F(Drawing, LeavesOutWhatIsOutsideTheView)
+{
+    Draw();
+    const int instances = window->GetRenderer().LastStats().instances;
+    Add("Behind", MeshShapes::Sphere(1), Colors::White, {0, 3, -20}).castsShadows = false;
+    Add("Aside", MeshShapes::Sphere(1), Colors::White, {60, 3, 0}).castsShadows = false;
+    Draw();
+    EXPECT_EQ(window->GetRenderer().LastStats().instances, instances);
+    Add("Ahead", MeshShapes::Sphere(1), Colors::White, {0, 3, 10}).castsShadows = false;
+    Draw();
+    EXPECT_EQ(window->GetRenderer().LastStats().instances, instances + 1);
+}
+
+TEST_F(Drawing, BlendsTheTransparentOverWhatIsBehind)
+{
+    const Vec3 middle{-0.7f, 1.2f, 4 - 0.7f};
+    Draw();
+    const Color behind = AtWorld(middle);
+    MeshRenderer& glass =
+        Add("Glass", MeshShapes::Box({1, 1, 0.1f}), Color::Rgb(0xFF0000, 0.5f), middle + Vec3(0, 0, -1.5f));
+    glass.materials.front()->blending = Blending::Transparent;
+    glass.castsShadows = false;
+    Draw();
+    const Color blended = AtWorld(middle);
+    EXPECT_GT(blended.r, blended.g + 0.2f);
+    // Half of what is behind still shows.
+    EXPECT_GT(blended.g, behind.g * 0.35f);
+}
+
+TEST_F(Drawing, CamerasDrawIntoTheirViewportsInTheOrderOfTheirDepth)
+{
+    Draw();
+    const Texture alone = *picture;
+    Entity& above = Entity::Create("Top Camera");
+    above.SetPosition({0, 20, 4});
+    above.SetRotation(FromEuler({90, 0, 0}));
+    Camera& top = above.Add<Camera>();
+    top.projection = Projection::Orthographic;
+    top.orthographicSize = 2;
+    top.viewport = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+    top.clear = CameraClear::Color;
+    top.background = Color::Rgb(0x00FF00);
+    top.depth = 1;
+    Draw();
+    // The box seen from above fills the middle of the small view; its corners show the floor.
+    EXPECT_GT(Brightness(At({135, 240})), 2.2f);
+    EXPECT_LT(Brightness(At({92, 162})), 2.2f);
+    EXPECT_TRUE(IsNear(top.ScreenToWorldPoint({135, 240, 20}), {0, 0, 4}, 0.1f));
+    // Elsewhere, the first camera's picture is untouched.
+    EXPECT_EQ(At({135, 100}), alone.Pixel(135, 100));
+    EXPECT_EQ(At({45, 240}), alone.Pixel(45, 240));
+
+    // Drawn first, the small view is covered by the whole-screen one.
+    top.depth = -1;
+    Draw();
+    EXPECT_EQ(At({135, 240}), alone.Pixel(135, 240));
+}
+
 TEST_F(Drawing, ShadowsCanBeSwitchedOff)
 {
     RenderSettings::Get().areShadowsOn = false;
