@@ -36,6 +36,18 @@ std::string Source(const std::string& file, std::vector<std::string>& included)
     return text;
 }
 
+/// What the driver said of a shader or a program, without its closing line breaks.
+std::string InfoLog(void (*read)(GLuint, GLsizei, GLsizei*, GLchar*), GLuint object)
+{
+    std::string log(4096, '\0');
+    GLsizei length = 0;
+    read(object, static_cast<GLsizei>(log.size()), &length, log.data());
+    log.resize(static_cast<size_t>(length));
+    while (!log.empty() && (log.back() == '\n' || log.back() == '\0'))
+        log.pop_back();
+    return log;
+}
+
 GLuint Compile(GLenum stage, const std::string& file)
 {
     std::vector<std::string> included;
@@ -47,13 +59,8 @@ GLuint Compile(GLenum stage, const std::string& file)
     GLint isCompiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
     if (!isCompiled) {
-        std::string log(4096, '\0');
-        GLsizei length = 0;
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &length, log.data());
+        const std::string log = InfoLog(glGetShaderInfoLog, shader);
         glDeleteShader(shader);
-        log.resize(static_cast<size_t>(length));
-        while (!log.empty() && (log.back() == '\n' || log.back() == '\0'))
-            log.pop_back();
         throw FileError(ShaderPath(file), "does not compile: " + log);
     }
     return shader;
@@ -80,10 +87,7 @@ GlProgram::GlProgram(const std::string& name) : _name(name)
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
-        std::string log(4096, '\0');
-        GLsizei length = 0;
-        glGetProgramInfoLog(_id, static_cast<GLsizei>(log.size()), &length, log.data());
-        log.resize(static_cast<size_t>(length));
+        const std::string log = InfoLog(glGetProgramInfoLog, _id);
         glDeleteProgram(_id);
         throw FileError(ShaderPath(name + ".frag"), "does not link with its .vert: " + log);
     }

@@ -51,6 +51,7 @@ struct GpuMesh {
 
 struct GpuTexture {
     GLuint id = 0;
+    uint64_t version = ~uint64_t();
     long lastUsed = 0;
 };
 
@@ -270,9 +271,11 @@ GLuint Renderer::Gpu::TextureOf(const Texture& texture)
 {
     GpuTexture& gpu = textures[texture.Id()];
     gpu.lastUsed = frame;
-    if (gpu.id)
+    if (gpu.version == texture.Version())
         return gpu.id;
-    glGenTextures(1, &gpu.id);
+    gpu.version = texture.Version();
+    if (!gpu.id)
+        glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.Pixels().data());

@@ -16,7 +16,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// One frame, on a screen of that many pixels; then the screen captures that were asked for.
+    /// One frame on the Device's screen size, then the screen captures that were asked for.
     void Draw();
 
     /// What the last frame drew, bottom row first.

@@ -12,12 +12,20 @@
 namespace Engine {
 
 Texture::Texture(int width, int height, std::vector<uint8_t> pixels)
-    : _width(width), _height(height), _pixels(std::move(pixels))
 {
     static std::atomic<uint64_t> next = 1;
     _id = next++;
-    if (_width < 0 || _height < 0 || _pixels.size() != static_cast<size_t>(_width) * _height * 4)
+    SetPixels(width, height, std::move(pixels));
+}
+
+void Texture::SetPixels(int width, int height, std::vector<uint8_t> pixels)
+{
+    if (width < 0 || height < 0 || pixels.size() != static_cast<size_t>(width) * height * 4)
         throw std::invalid_argument("A texture's pixels do not fit its size");
+    _width = width;
+    _height = height;
+    _pixels = std::move(pixels);
+    ++_version;
 }
 
 Color Texture::Pixel(int x, int y) const

@@ -1,5 +1,6 @@
 #include "engine/core/device.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/window/window.h"
@@ -104,6 +105,15 @@ TEST_F(WindowEvents, TheMouseIsTheFingerInPixelsFromTheBottomLeft)
     Frame();
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::WentUp(Key::Mouse));
+}
+
+TEST_F(WindowEvents, TheScreenSizeFollowsTheWindow)
+{
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 200);
+    WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    Frame();
+    EXPECT_EQ(Device::Get().screenSize, Vec2(300, 200));
+    EXPECT_EQ(window->GetRenderer().ReadScreen().Width(), 300);
 }
 
 TEST_F(WindowEvents, OnlyEscapeReachesTheGameUnlessEveryKeyIsPassed)
