@@ -1,6 +1,6 @@
 // Measures how long the renderer takes over a busy level: a road on pillars over the sea, a crowd of
-// instanced stand-in mobs, the sun with shadows. It draws with no window unless asked to, and prints
-// the frame times it measured.
+// instanced stand-in mobs, three characters, the interface, the sun with shadows. It draws with no window
+// unless asked to, and prints the frame times it measured.
 
 #include "engine/app/application.h"
 #include "engine/core/device.h"
@@ -28,6 +28,7 @@ using namespace Engine;
 
 namespace {
 
+constexpr int InterfaceLayer = 5;
 constexpr int MobLayer = 8;
 
 std::shared_ptr<Material> Lit(uint32_t color)
@@ -102,12 +103,71 @@ void BuildLevel(int mobCount, float roadLength)
     }
 }
 
+/// The hero, the boss and the big boss, until skinned models arrive: each a smooth body of about the
+/// triangles a skinned character will have, drawn on its own.
+void AddCharacters()
+{
+    struct Character {
+        const char* name;
+        uint32_t color;
+        float scale;
+        Vec3 position;
+    };
+    const auto body = std::make_shared<Mesh>(MeshShapes::Capsule(0.4f, 1.8f, 40, 12));
+    for (const auto& [name, color, scale, position] : {Character{"Hero", 0x00BE1A, 1.2f, {0, 0, 2}},
+                                                       {"Boss", 0x7A3CFF, 2.2f, {2, 0, 30}},
+                                                       {"BigBoss", 0xFF7A1A, 3.5f, {-2, 0, 55}}}) {
+        Entity& character = Entity::Create(name);
+        character.SetPosition(position + Vec3(0, 0.9f * scale, 0));
+        character.SetLocalScale(Vec3(scale));
+        AddRenderer(character, body, Lit(color));
+    }
+}
+
+/// The interface, until the canvas arrives: a top bar, counters and a big button, drawn by a camera of
+/// its own over the world, in pixels.
+void AddInterface()
+{
+    Entity& eye = Entity::Create("Interface Camera");
+    eye.SetPosition({5000, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.projection = Projection::Orthographic;
+    camera.orthographicSize = 480;
+    camera.clear = CameraClear::DepthOnly;
+    camera.cullingMask = 1u << InterfaceLayer;
+    camera.depth = 10;
+
+    auto paint = std::make_shared<Material>("unlit");
+    paint->blending = Blending::Transparent;
+    const auto quad = std::make_shared<Mesh>(MeshShapes::Box({1, 1, 0.01f}));
+    struct Panel {
+        Vec2 center;
+        Vec2 size;
+        uint32_t color;
+        float alpha;
+    };
+    for (const auto& [center, size, color, alpha] : {Panel{{0, 430}, {540, 100}, 0x203060, 0.5f},
+                                                     {{-180, 430}, {150, 60}, 0xFFFFFF, 0.9f},
+                                                     {{180, 430}, {150, 60}, 0xFFFFFF, 0.9f},
+                                                     {{0, 330}, {300, 24}, 0x00BE1A, 0.9f},
+                                                     {{0, -330}, {360, 110}, 0xFFB020, 1.0f},
+                                                     {{0, -410}, {240, 30}, 0xFFFFFF, 0.8f}}) {
+        Entity& panel = eye.AddChild("Panel", {center.x, center.y, 10});
+        panel.SetLayer(InterfaceLayer);
+        panel.SetLocalScale({size.x, size.y, 1});
+        auto& renderer = AddRenderer(panel, quad, paint);
+        renderer.properties.SetColor("_Color", Color::Rgb(color, alpha));
+        renderer.castsShadows = false;
+    }
+}
+
 struct Options {
     int frames = 300;
     std::string size = "540x960";
     int samples = 4;
     int mobs = 150;
     bool noShadows = false;
+    int shadowMap = RenderSettings().shadowResolution;
     bool window = false;
     std::string shot;
 };
@@ -124,6 +184,8 @@ int main(int argc, char** argv)
         ->check(CLI::Range(1, 16));
     cli.add_option("--mobs", options.mobs, "stand-in mobs on the road")->check(CLI::NonNegativeNumber);
     cli.add_flag("--no-shadows", options.noShadows, "switch the shadows off");
+    cli.add_option("--shadow-map", options.shadowMap, "pixels to a side of the shadow map")
+        ->check(CLI::Range(64, 4096));
     cli.add_flag("--window", options.window, "draw into a window on the display rather than off screen");
     cli.add_option("--shot", options.shot, "save the last frame as a PNG file");
     CLI11_PARSE(cli, argc, argv);
@@ -144,7 +206,10 @@ int main(int argc, char** argv)
                        .isResizable = false,
                        .samples = options.samples});
         RenderSettings::Get().areShadowsOn = !options.noShadows;
+        RenderSettings::Get().shadowResolution = options.shadowMap;
         BuildLevel(options.mobs, 200);
+        AddCharacters();
+        AddInterface();
 
         Entity& camera = Entity::Create("Main Camera");
         camera.SetTag("MainCamera");
@@ -154,6 +219,7 @@ int main(int argc, char** argv)
         lens.fieldOfView = 55;
         lens.farPlane = 400;
         lens.layerCullDistances[MobLayer] = 70;
+        lens.cullingMask &= ~(1u << InterfaceLayer);
 
         Entity& sun = Entity::Create("Sun");
         sun.SetRotation(FromEuler({50, -35, 0}));
@@ -182,9 +248,9 @@ int main(int argc, char** argv)
         fmt::print("renderer   {} through {}, {}x{}, {} samples, shadows {}\n",
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), window.DriverName(), width,
                    height, window.Samples(), options.noShadows ? "off" : "on");
-        fmt::print(
-            "scene      {} mobs; last frame {} draw calls, {} instances, {} triangles, {} shadow casters\n",
-            options.mobs, stats.drawCalls, stats.instances, stats.triangles, stats.shadowCasters);
+        fmt::print("scene      {} mobs, 3 stand-in characters, a stand-in interface; last frame {} draw "
+                   "calls, {} instances, {} triangles, {} shadow casters\n",
+                   options.mobs, stats.drawCalls, stats.instances, stats.triangles, stats.shadowCasters);
         fmt::print("frame ms   mean {:.2f}  median {:.2f}  p95 {:.2f}  max {:.2f}  over {} frames\n", mean,
                    times[times.size() / 2], times[times.size() * 95 / 100], times.back(), times.size());
         fmt::print("fps        {:.1f} by the mean frame\n", 1000 / mean);

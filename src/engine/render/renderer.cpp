@@ -455,6 +455,8 @@ void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassV
             glEnable(GL_CULL_FACE);
 
         const GpuMesh& mesh = MeshOf(*item.mesh);
+        if (item.submesh < 0 || static_cast<size_t>(item.submesh) >= mesh.submeshes.size())
+            continue;
         const GpuMesh::Range range = mesh.submeshes[static_cast<size_t>(item.submesh)];
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -637,13 +639,16 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
         for (const DrawItem& item : items)
             if (item.material->IsTransparent())
                 order.push_back(&item);
-        // The farthest first; among equals, in the order collected.
+        // The farthest along the view first; within a millimetre, in the order collected, as a canvas
+        // wants its pieces.
         const Vec3 eye = pass.eye;
-        std::ranges::sort(order, [eye](const DrawItem* a, const DrawItem* b) {
-            const float aDistance = glm::distance(Vec3(a->matrix[3]), eye);
-            const float bDistance = glm::distance(Vec3(b->matrix[3]), eye);
-            return std::tuple(a->material->order, -aDistance, a) <
-                   std::tuple(b->material->order, -bDistance, b);
+        const Vec3 forward = camera->GetEntity().Rotation() * Axis::Z;
+        const auto depthOf = [eye, forward](const DrawItem* item) {
+            return std::round(glm::dot(Vec3(item->matrix[3]) - eye, forward) * 1000);
+        };
+        std::ranges::sort(order, [&depthOf](const DrawItem* a, const DrawItem* b) {
+            return std::tuple(a->material->order, -depthOf(a), a) <
+                   std::tuple(b->material->order, -depthOf(b), b);
         });
         glDepthMask(GL_FALSE);
         DrawItems(order, pass, nullptr);

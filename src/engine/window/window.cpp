@@ -178,6 +178,8 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window()
 {
+    if (_drawsHere)
+        _drawsHere->SetDrawing(nullptr);
     _renderer.reset();
 }
 
@@ -277,6 +279,7 @@ void Window::ProcessEvents(Application& application)
 void Window::Frame(Application& application, float realSeconds)
 {
     ProcessEvents(application);
+    _drawsHere = &application;
     application.SetDrawing([this] { _renderer->Draw(); });
     application.Frame(realSeconds);
     SDL_GL_SwapWindow(_sdl->window);

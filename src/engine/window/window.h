@@ -51,6 +51,8 @@ public:
     void Run(Application& application);
 
     /// One frame: what happened since the last, the Application's frame with its drawing, and showing it.
+    /// From then on the Application draws into this window, until the window ends; the Application
+    /// must outlive it.
     void Frame(Application& application, float realSeconds);
 
     /// Hands what happened since the last call to the input feed and the Application.
@@ -68,6 +70,7 @@ private:
     struct Sdl;
     std::unique_ptr<Sdl> _sdl;
     std::unique_ptr<Renderer> _renderer;
+    Application* _drawsHere = nullptr;
     bool _passesAllKeys;
     bool _isMinimized = false;
     int _samples = 1;

@@ -180,6 +180,23 @@ TEST_F(Drawing, BlendsTheTransparentOverWhatIsBehind)
     EXPECT_GT(blended.g, behind.g * 0.35f);
 }
 
+TEST_F(Drawing, TransparentItemsAtOneDepthKeepTheirOrder)
+{
+    // Side by side at one depth, as the pieces of a canvas are; the green one is farther from the eye.
+    const Vec3 glassAt{0, 1.2f, 1};
+    for (const auto& [color, x] : {std::pair{0xFF0000u, 0.3f}, {0x00FF00u, 0.5f}}) {
+        MeshRenderer& glass =
+            Add("Glass", MeshShapes::Box({1, 1, 0.01f}), Color::Rgb(color, 0.8f), glassAt + Vec3(x, 0, 0));
+        glass.materials = {std::make_shared<Material>("unlit")};
+        glass.materials.front()->blending = Blending::Transparent;
+    }
+    Draw();
+    // The one added last is on top.
+    const Color seen = AtWorld(glassAt + Vec3(0.4f, 0, 0));
+    EXPECT_GT(seen.g, 0.75f);
+    EXPECT_LT(seen.r, 0.3f);
+}
+
 TEST_F(Drawing, CamerasDrawIntoTheirViewportsInTheOrderOfTheirDepth)
 {
     Draw();
