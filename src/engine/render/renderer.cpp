@@ -133,6 +133,13 @@ struct Renderer::Gpu {
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
     int shadowSize = 0;
+    /// Where the cameras draw: the screen itself, or a picture of several samples to a pixel that is
+    /// then resolved onto the screen.
+    GLuint target = 0;
+    GLuint targetColor = 0;
+    GLuint targetDepth = 0;
+    Vec2 targetSize;
+    int samples = 1;
     long frame = 0;
     long passStamp = 0;
     GlProgram* currentProgram = nullptr;
@@ -149,6 +156,7 @@ struct Renderer::Gpu {
     const GpuMesh& MeshOf(const Mesh& mesh);
     GLuint TextureOf(const Texture& texture);
     void EnsureShadowMap(int size);
+    void EnsureTarget(Vec2 size);
     void ForgetUnused();
 
     void DrawCamera(const Camera* camera, Rect pixels);
@@ -189,6 +197,35 @@ Renderer::Gpu::~Gpu()
     glDeleteTextures(1, &whiteTexture);
     glDeleteTextures(1, &shadowTexture);
     glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &targetColor);
+    glDeleteRenderbuffers(1, &targetDepth);
+}
+
+void Renderer::Gpu::EnsureTarget(Vec2 size)
+{
+    if (samples <= 1 || size == targetSize)
+        return;
+    targetSize = size;
+    if (!target) {
+        glGenFramebuffers(1, &target);
+        glGenRenderbuffers(1, &targetColor);
+        glGenRenderbuffers(1, &targetDepth);
+    }
+    const auto width = static_cast<GLsizei>(size.x);
+    const auto height = static_cast<GLsizei>(size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("The driver cannot draw {} samples to a pixel; edges stay rough", samples);
+        samples = 1;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 GlProgram* Renderer::Gpu::Program(const std::string& name)
@@ -550,7 +587,6 @@ bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Ma
     ++passStamp;
     DrawItems(order, shadowPass, program);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     pass.shadowMatrix = toTexture * sunViewProjection;
@@ -593,7 +629,7 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
     if (camera)
         DrawShadows(camera, view, projection, pass);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? target : 0);
     glViewport(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
                static_cast<GLsizei>(pixels.size.x), static_cast<GLsizei>(pixels.size.y));
     glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
@@ -657,8 +693,11 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
     }
 }
 
-Renderer::Renderer() : _gpu(std::make_unique<Gpu>())
+Renderer::Renderer(int samples) : _gpu(std::make_unique<Gpu>())
 {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    _gpu->samples = Clamp(samples, 1, static_cast<int>(most));
     ScreenCapture::SetScreenExists(true);
 }
 
@@ -680,6 +719,8 @@ void Renderer::Draw()
     glDepthFunc(GL_LESS);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
+    const Vec2 screen = Device::Get().screenSize;
+    gpu.EnsureTarget(screen);
 
     // By depth; among equals, in the order in which they began to run.
     std::vector<std::pair<float, size_t>> byDepth;
@@ -688,11 +729,23 @@ void Renderer::Draw()
         byDepth.emplace_back(cameras[i]->depth, i);
     std::ranges::sort(byDepth);
     if (cameras.empty())
-        gpu.DrawCamera(nullptr, {{}, Device::Get().screenSize});
+        gpu.DrawCamera(nullptr, {{}, screen});
     for (const auto& [depth, index] : byDepth)
         gpu.DrawCamera(cameras[index], cameras[index]->PixelRect());
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+
+    if (gpu.samples > 1) {
+        // Resolves the samples onto the screen; what was drawn with them is not kept.
+        const auto width = static_cast<GLint>(screen.x);
+        const auto height = static_cast<GLint>(screen.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const GLenum drawn[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, drawn);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 
     if (gpu.frame % KeepUnused == 0)
         gpu.ForgetUnused();
@@ -702,6 +755,11 @@ void Renderer::Draw()
             WritePng(ReadScreen(), path);
             Log::Info("The screen is saved to {}", path);
         });
+}
+
+int Renderer::Samples() const
+{
+    return _gpu->samples;
 }
 
 Texture Renderer::ReadScreen() const

@@ -11,7 +11,8 @@ namespace Engine {
 /// sent to the graphics driver, and lets go of those that have gone unused for a while.
 class Renderer {
 public:
-    Renderer();
+    /// Samples to a pixel, for smooth edges: 1 for none, and no more than the driver has.
+    explicit Renderer(int samples = 1);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -29,6 +30,7 @@ public:
         int shadowCasters = 0;
     };
     const Stats& LastStats() const { return _stats; }
+    int Samples() const;
 
 private:
     struct Gpu;

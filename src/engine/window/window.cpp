@@ -140,13 +140,14 @@ Window::Window(const WindowOptions& options)
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && !IsHeadless(driver))
         size = Fitted(size, {usable.w, usable.h});
 
-    const auto open = [&](int samples) {
+    const auto open = [&]() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        // The renderer takes the samples itself, and resolves them onto a plain screen.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.isResizable)
             flags |= SDL_WINDOW_RESIZABLE;
@@ -160,20 +161,18 @@ Window::Window(const WindowOptions& options)
         }
         return _sdl->context != nullptr;
     };
-    if (!open(std::max(options.samples, 1)) && !(options.samples > 1 && open(1)))
+    if (!open())
         throw WindowError(std::string("This display cannot draw with OpenGL ES 3.0: ") + SDL_GetError());
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || std::strncmp(version, "OpenGL ES ", 10) != 0 || version[10] < '3')
         throw WindowError(std::string("This display cannot draw with OpenGL ES 3.0; it offers ") +
                           (version ? version : "nothing"));
     SDL_GL_SetSwapInterval(1);
-    glGetIntegerv(GL_SAMPLES, &_samples);
-    _samples = std::max(_samples, 1);
+    _renderer = std::make_unique<Renderer>(options.samples);
     Log::Info("Drawing with {} through {}, {} samples to a pixel, on {}x{} pixels",
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver, _samples, DrawableSize().x,
-              DrawableSize().y);
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver, _renderer->Samples(),
+              DrawableSize().x, DrawableSize().y);
     Device::Get().screenSize = DrawableSize();
-    _renderer = std::make_unique<Renderer>();
 }
 
 Window::~Window()
@@ -186,6 +185,11 @@ Window::~Window()
 Vec2 Window::DrawableSize() const
 {
     return _sdl->PixelSize();
+}
+
+int Window::Samples() const
+{
+    return _renderer->Samples();
 }
 
 std::string Window::DriverName() const

@@ -61,7 +61,7 @@ public:
     /// In pixels.
     Vec2 DrawableSize() const;
     /// Samples to a pixel that the driver gave.
-    int Samples() const { return _samples; }
+    int Samples() const;
     std::string DriverName() const;
 
     Renderer& GetRenderer() { return *_renderer; }
@@ -73,7 +73,6 @@ private:
     Application* _drawsHere = nullptr;
     bool _passesAllKeys;
     bool _isMinimized = false;
-    int _samples = 1;
 };
 
 } // namespace Engine
