@@ -226,6 +226,25 @@ TEST_F(Drawing, CamerasDrawIntoTheirViewportsInTheOrderOfTheirDepth)
     EXPECT_EQ(At({135, 240}), alone.Pixel(135, 240));
 }
 
+TEST_F(Drawing, SmoothsEdgesWithSeveralSamplesToAPixel)
+{
+    // Across the box's silhouette, the sharpest step from one pixel to the next.
+    const auto sharpestStep = [this] {
+        Draw();
+        const int row = static_cast<int>(camera->WorldToScreenPoint(box->GetEntity().Position()).y);
+        float sharpest = 0;
+        for (int x = 1; x < picture->Width(); ++x)
+            sharpest = std::max(sharpest, std::abs(Brightness(picture->Pixel(x, row)) -
+                                                   Brightness(picture->Pixel(x - 1, row))));
+        return sharpest;
+    };
+    const float rough = sharpestStep();
+    window.reset();
+    window.emplace(WindowOptions{.size = {180, 320}, .isResizable = false, .samples = 4});
+    ASSERT_EQ(window->Samples(), 4);
+    EXPECT_LT(sharpestStep(), rough * 0.8f);
+}
+
 TEST_F(Drawing, ShadowsCanBeSwitchedOff)
 {
     RenderSettings::Get().areShadowsOn = false;
