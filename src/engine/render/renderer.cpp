@@ -140,6 +140,7 @@ struct Renderer::Gpu {
     GLuint targetDepth = 0;
     Vec2 targetSize;
     int samples = 1;
+    bool isTargetChecked = false;
     long frame = 0;
     long passStamp = 0;
     GlProgram* currentProgram = nullptr;
@@ -214,8 +215,14 @@ void Renderer::Gpu::EnsureTarget(Vec2 size)
     }
     const auto width = static_cast<GLsizei>(size.x);
     const auto height = static_cast<GLsizei>(size.y);
+    // Resolving onto the screen wants the screen's own format.
+    GLint screenAlpha = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &screenAlpha);
     glBindRenderbuffer(GL_RENDERBUFFER, targetColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, screenAlpha > 0 ? GL_RGBA8 : GL_RGB8, width,
+                                     height);
     glBindRenderbuffer(GL_RENDERBUFFER, targetDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -741,7 +748,15 @@ void Renderer::Draw()
         const auto height = static_cast<GLint>(screen.y);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.target);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (!gpu.isTargetChecked)
+            while (glGetError() != GL_NO_ERROR) {
+            }
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (!std::exchange(gpu.isTargetChecked, true) && glGetError() != GL_NO_ERROR) {
+            Log::Warning("The driver cannot resolve {} samples to a pixel onto the screen; edges stay rough",
+                         gpu.samples);
+            gpu.samples = 1;
+        }
         const GLenum drawn[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, drawn);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

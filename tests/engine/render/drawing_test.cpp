@@ -228,21 +228,23 @@ TEST_F(Drawing, CamerasDrawIntoTheirViewportsInTheOrderOfTheirDepth)
 
 TEST_F(Drawing, SmoothsEdgesWithSeveralSamplesToAPixel)
 {
-    // Across the box's silhouette, the sharpest step from one pixel to the next.
-    const auto sharpestStep = [this] {
+    // Across the box's outline, the pixels that lie between the box and the floor behind it.
+    const auto steppingStones = [this] {
         Draw();
         const int row = static_cast<int>(camera->WorldToScreenPoint(box->GetEntity().Position()).y);
-        float sharpest = 0;
-        for (int x = 1; x < picture->Width(); ++x)
-            sharpest = std::max(sharpest, std::abs(Brightness(picture->Pixel(x, row)) -
-                                                   Brightness(picture->Pixel(x - 1, row))));
-        return sharpest;
+        int between = 0;
+        for (int x = 1; x + 1 < picture->Width(); ++x) {
+            const float before = Brightness(picture->Pixel(x, row)) - Brightness(picture->Pixel(x - 1, row));
+            const float after = Brightness(picture->Pixel(x + 1, row)) - Brightness(picture->Pixel(x, row));
+            between += std::abs(before) > 0.1f && std::abs(after) > 0.1f && before * after > 0;
+        }
+        return between;
     };
-    const float rough = sharpestStep();
+    EXPECT_EQ(steppingStones(), 0);
     window.reset();
     window.emplace(WindowOptions{.size = {180, 320}, .isResizable = false, .samples = 4});
     ASSERT_EQ(window->Samples(), 4);
-    EXPECT_LT(sharpestStep(), rough * 0.8f);
+    EXPECT_GE(steppingStones(), 2);
 }
 
 TEST_F(Drawing, ShadowsCanBeSwitchedOff)
