@@ -9,6 +9,8 @@ layout(location = 8) in vec4 a_InstanceColor;
 
 uniform mat4 u_ViewProjection;
 uniform mat4 u_ShadowMatrix;
+// World units to move along the normal before looking into the shadow map, against speckled self-shadows.
+uniform float u_ShadowNormalOffset;
 
 out vec3 v_World;
 out vec3 v_Normal;
@@ -26,6 +28,6 @@ void main()
     v_Normal = normalMatrix * a_Normal;
     v_Uv = a_Uv;
     v_Color = a_Color * a_InstanceColor;
-    v_Shadow = u_ShadowMatrix * world;
+    v_Shadow = u_ShadowMatrix * vec4(world.xyz + normalize(v_Normal) * u_ShadowNormalOffset, 1.0);
     gl_Position = u_ViewProjection * world;
 }

@@ -62,6 +62,8 @@ struct PassValues {
     Mat4 shadowMatrix;
     bool hasShadows = false;
     float shadowTexel = 0;
+    /// A shadow map texel, in world units, and a half.
+    float shadowNormalOffset = 0;
 };
 
 /// Frames that a mesh or texture may go undrawn before the driver's copy is let go.
@@ -414,6 +416,7 @@ bool Renderer::Gpu::UseProgram(GlProgram& program, const PassValues& pass)
     vector3("u_Fog", {settings.fogStart, settings.fogEnd, settings.isFogOn ? 1 : 0});
     glUniform1f(program.Location("u_ShadowStrength"), sun ? Clamp01(sun->shadowStrength) : 0);
     glUniform2f(program.Location("u_ShadowTexel"), pass.shadowTexel, pass.shadowTexel);
+    glUniform1f(program.Location("u_ShadowNormalOffset"), pass.shadowNormalOffset);
     glUniform1f(program.Location("u_Time"), static_cast<float>(Time::Now()));
     return true;
 }
@@ -599,6 +602,7 @@ bool Renderer::Gpu::DrawShadows(const Camera* camera, const Mat4& view, const Ma
     pass.shadowMatrix = toTexture * sunViewProjection;
     pass.hasShadows = true;
     pass.shadowTexel = 1.0f / static_cast<float>(shadowSize);
+    pass.shadowNormalOffset = texel * 1.5f;
     return true;
 }
 
