@@ -259,14 +259,15 @@ TEST_F(Drawing, InstancesRenderersThatShareMeshAndMaterial)
 {
     const auto mesh = std::make_shared<Mesh>(MeshShapes::Sphere(0.3f));
     const auto material = std::make_shared<Material>("lit");
-    for (int i = 0; i < 40; ++i) {
-        Entity& mob = Entity::Create("Mob");
-        mob.SetPosition({static_cast<float>(i % 8) - 4, 0.3f, 2 + static_cast<float>(i / 8)});
-        auto& renderer = mob.Add<MeshRenderer>();
-        renderer.mesh = mesh;
-        renderer.materials = {material};
-        renderer.properties.SetColor("_Color", i % 2 ? Color::Rgb(0x00BE1A) : Color::Rgb(0xFFD21F));
-    }
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 8; ++column) {
+            Entity& mob = Entity::Create("Mob");
+            mob.SetPosition({static_cast<float>(column) - 4, 0.3f, 2 + static_cast<float>(row)});
+            auto& renderer = mob.Add<MeshRenderer>();
+            renderer.mesh = mesh;
+            renderer.materials = {material};
+            renderer.properties.SetColor("_Color", column % 2 ? Color::Rgb(0x00BE1A) : Color::Rgb(0xFFD21F));
+        }
     Draw();
     const int calls = window->GetRenderer().LastStats().drawCalls;
     const int instances = window->GetRenderer().LastStats().instances;
