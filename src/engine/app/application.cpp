@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
@@ -66,6 +67,9 @@ void Application::Frame(float realSeconds)
     routines.ResumeAfterUpdate();
 
     components.LateUpdate();
+
+    if (_draw)
+        Log::CatchErrors(_draw);
 
     routines.ResumeAtEndOfFrame();
     ReleaseWhatHasEnded();
