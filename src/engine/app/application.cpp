@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
@@ -70,6 +71,8 @@ void Application::Frame(float realSeconds)
     components.LateUpdate();
 
     Ui::CanvasSystem::LayOutAndDraw();
+    if (_draw)
+        Log::CatchErrors(_draw);
 
     routines.ResumeAtEndOfFrame();
     ReleaseWhatHasEnded();

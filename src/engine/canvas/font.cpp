@@ -3,8 +3,8 @@
 #include "engine/core/files.h"
 #include "engine/core/per_run.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 
 #include <filesystem>
 #include <utility>

@@ -4,8 +4,8 @@
 #include "engine/core/per_run.h"
 #include "engine/storage/resources.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <map>
 
