@@ -205,7 +205,8 @@ void CanvasSystem::HandlePointers()
         event.finger = touch.finger;
         event.delta = touch.position - event.position;
         event.position = touch.position;
-        event.hit = Raycast(touch.position);
+        if (touch.phase != TouchPhase::Stationary)
+            event.hit = Raycast(touch.position);
         switch (touch.phase) {
         case TouchPhase::Began:
             finger = {event};

@@ -201,6 +201,8 @@ TEST_F(RewardPopup, StaysWholeAndApartOnEveryScreen)
         SetScreen(screen);
         RunFrames(10);
         Shoot(std::string("reward-popup-") + name);
+        EXPECT_EQ(CanvasDrawList::Current().batches.size(), 1U)
+            << name << ": pictures and letters share one page and one batch";
         const Rect whole{{0, 0}, screen};
         for (const char* piece :
              {"Safe/Balance", "Safe/Panel", "Safe/Panel/Claim", "Safe/Panel/Decline", "Safe/Panel/Title"}) {
