@@ -1,6 +1,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_particles.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/text.h"
@@ -221,6 +222,32 @@ TEST_F(RewardPopup, StaysWholeAndApartOnEveryScreen)
         const Rect fromTop = FromTopLeft(RectOf(*root.Find("Safe/Balance")).ScreenRect(), screen);
         EXPECT_NEAR(fromTop.min.y, 40 * canvas.ScaleFactor(), 0.01f) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Pictures, ParticlesFlyOverTheInterfaceAndAreGoneAfterTheirLife)
+{
+    AddImage("Sky", {{0, 0}, {1080, 1920}}, Color::Rgb(0x7EC8F2));
+    Entity& fx = AddPanel("Sparks");
+    auto& sparks = fx.Add<CanvasParticles>();
+    sparks.colors = {Color::Rgb(0xE53935)};
+    sparks.gravity = 0;
+    sparks.lifetime = 0.5f;
+    sparks.Play(30);
+    EXPECT_TRUE(sparks.IsPlaying());
+    EXPECT_EQ(CanvasSystem::Raycast({540, 960}), root.Find("Sky")->Get<Image>()) << "sparks take no pointers";
+    RunFrames(5);
+    const Picture flying = Shoot("sparks");
+    int red = 0;
+    for (int y = 0; y < flying.height; y += 4)
+        for (int x = 0; x < flying.width; x += 4)
+            red += flying.At({x, y}).r > 0.8f && flying.At({x, y}).b < 0.4f;
+    EXPECT_GT(red, 10) << "drawn over the sky";
+    RunSeconds(0.5f);
+    EXPECT_FALSE(sparks.IsPlaying());
 }
 
 } // namespace
