@@ -126,10 +126,15 @@ void RectTransform::Refresh()
         _size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
         const Vec2 reference =
             -parent->_pivot * parentSize + parentSize * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
-        const Vec2 position = reference + _anchoredPosition;
+        // The entity moved by other means since it was last placed: that move shifts the rectangle.
         const Vec3 local = GetEntity().LocalPosition();
+        if (_isPlaced && Vec2(local) != _placed)
+            _anchoredPosition += Vec2(local) - _placed;
+        const Vec2 position = reference + _anchoredPosition;
         if (local.x != position.x || local.y != position.y)
             GetEntity().SetLocalPosition({position, local.z});
+        _placed = position;
+        _isPlaced = true;
     } else {
         _size = _sizeDelta;
     }

@@ -9,7 +9,8 @@ namespace Engine::Ui {
 /// canvas is laid out for 1080×1920 and scaled to the screen. Anchors are fractions of the parent's
 /// rectangle (0,0 its bottom left, 1,1 its top right); the pivot is the fraction of this rectangle that
 /// stands at the anchors' reference point plus the anchored position, and about which the entity turns
-/// and scales. Each change moves the entity at once, so its world position (screen pixels) is current.
+/// and scales. Each change moves the entity at once, so its world position (screen pixels) is current;
+/// moving the entity itself moves the rectangle with it.
 ///
 ///     auto& badge = icon.AddChild("Badge").Add<RectTransform>();
 ///     badge.SetAnchors({1, 1}, {1, 1});       // the parent's top right corner
@@ -66,6 +67,9 @@ private:
     Vec2 _anchoredPosition;
     Vec2 _sizeDelta{100, 100};
     Vec2 _size{100, 100};
+    /// Where the entity was last put in its parent, to notice moves made by other means.
+    Vec2 _placed;
+    bool _isPlaced = false;
 };
 
 /// The rectangle of an entity, added when it has none.

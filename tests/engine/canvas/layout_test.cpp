@@ -46,6 +46,14 @@ TEST_F(Layout, AnchorsPivotsAndStretch)
     EXPECT_TRUE(IsRect(filling.ScreenRect(), {{770, 1795}, {160, 80}}));
     EXPECT_TRUE(IsNear(foot.GetEntity().Position(), {860, 1790, 0}));
 
+    // Moving the entity moves its rectangle, and the move stays through the next layouts.
+    foot.GetEntity().SetPosition({900, 1800, 0});
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(foot.GetEntity().Position(), {900, 1800, 0}));
+    EXPECT_EQ(foot.AnchoredPosition(), Vec2(40, 10));
+    foot.SetAnchoredPosition({0, 0});
+    EXPECT_TRUE(IsNear(foot.GetEntity().Position(), {860, 1790, 0}));
+
     // The entity turns and scales about the pivot.
     foot.GetEntity().SetLocalScale({2, 2, 1});
     EXPECT_TRUE(IsRect(foot.ScreenRect(), {{810, 1790}, {100, 40}}));
