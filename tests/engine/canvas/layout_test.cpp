@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/canvas/text.h"
 #include "engine/core/device.h"
 #include "engine/scene/entity.h"
 #include "support/canvas_test.h"
@@ -114,6 +115,23 @@ TEST_F(Layout, GroupsPlaceChildrenAndFittersSizeTheirRectangle)
     EXPECT_TRUE(IsRect(RectOf(*cells[0]).ScreenRect(), {{420, 940}, {100, 40}}));
     EXPECT_TRUE(IsRect(RectOf(*cells[1]).ScreenRect(), {{525, 940}, {50, 40}}));
     EXPECT_TRUE(IsRect(RectOf(*cells[2]).ScreenRect(), {{580, 940}, {80, 40}}));
+
+    // A toast that grows with its message: a padded row around a label sized to its text.
+    Entity& toast = AddPanel("Toast");
+    auto& toastRow = toast.Add<HorizontalLayoutGroup>();
+    toastRow.padding = {40, 40, 20, 20};
+    toastRow.controlsChildWidth = toastRow.controlsChildHeight = true;
+    auto& toastFit = toast.Add<ContentSizeFitter>();
+    toastFit.fitsWidth = toastFit.fitsHeight = true;
+    Text& message = AddPanel("Message", &toast).Add<Text>("广告未加载");
+    message.SetWrap(false);
+    CanvasSystem::RebuildLayout(RectOf(toast));
+    const Vec2 short_ = RectOf(toast).Size();
+    EXPECT_NEAR(short_.x, message.PreferredSize().x + 80, 0.5f);
+    message.SetText("请输入正确的兑换码，然后再试一次");
+    CanvasSystem::RebuildLayout(RectOf(toast));
+    EXPECT_GT(RectOf(toast).Size().x, short_.x + 300);
+    EXPECT_NEAR(RectOf(message.GetEntity()).ScreenRect().min.x, RectOf(toast).ScreenRect().min.x + 40, 0.5f);
 
     // A grid of three columns, row by row from the top left.
     Entity& grid = AddPanel("Grid");
