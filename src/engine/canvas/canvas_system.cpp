@@ -63,7 +63,8 @@ void Walk(Entity& entity, float alpha, bool blocks, Rect clip,
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsRunning())
             visit({*graphic, alpha, clip, blocks});
     if (const RectMask* mask = entity.Get<RectMask>(); mask && mask->IsOn())
-        clip = Intersect(clip, RectOf(entity).ScreenRect());
+        if (const RectTransform* rect = entity.Get<RectTransform>())
+            clip = Intersect(clip, rect->ScreenRect());
     for (size_t i = 0; i < entity.Children().size(); ++i) {
         Entity& child = *entity.Children()[i];
         if (const Canvas* canvas = child.Get<Canvas>(); canvas && StartsDrawGroup(*canvas))
