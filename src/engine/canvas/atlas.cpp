@@ -2,6 +2,7 @@
 
 #include "engine/core/per_run.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -31,8 +32,11 @@ std::span<AtlasPage> AtlasPage::All()
 
 void AtlasPage::MarkUploaded()
 {
-    for (AtlasPage& page : All())
+    for (AtlasPage& page : All()) {
         page.changed = false;
+        page.changedFromRow = AtlasPage::Size;
+        page.changedToRow = 0;
+    }
 }
 
 AtlasRegion Atlas::Add(int width, int height, const uint8_t* rgba, int bytesPerRow)
@@ -65,6 +69,8 @@ AtlasRegion Atlas::Add(int width, int height, const uint8_t* rgba, int bytesPerR
         std::memcpy(target + size_t(width) * 4, source + size_t(width - 1) * 4, 4);
     }
     page.changed = true;
+    page.changedFromRow = std::min(page.changedFromRow, top - 1);
+    page.changedToRow = std::max(page.changedToRow, top + height + 1);
     shelves.x += width + 2 * Gap;
     shelves.rowHeight = std::max(shelves.rowHeight, height + 2 * Gap);
     const float size = Size;

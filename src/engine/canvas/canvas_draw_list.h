@@ -13,7 +13,7 @@
 ///
 ///     const Ui::CanvasDrawList& list = Ui::CanvasDrawList::Current();
 ///     for (const Ui::AtlasPage& page : Ui::AtlasPage::All())
-///         if (page.changed) Upload(page);
+///         if (page.changed) Upload(page, page.changedFromRow, page.changedToRow);
 ///     for (const Ui::CanvasBatch& batch : list.batches)
 ///         DrawTriangles(list, batch);
 ///     Ui::AtlasPage::MarkUploaded();
@@ -52,8 +52,10 @@ struct AtlasPage {
     static constexpr int Size = 2048;
 
     std::vector<uint8_t> pixels = std::vector<uint8_t>(size_t(Size) * Size * 4);
-    /// Something was added since the renderer last took the page.
+    /// Something was added since the renderer last took the page, within these rows.
     bool changed = true;
+    int changedFromRow = 0;
+    int changedToRow = Size;
 
     static std::span<AtlasPage> All();
     /// The renderer has taken every page.

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -53,14 +54,19 @@ int CanvasPass::Draw(Vec2 screenSize)
                          GL_UNSIGNED_BYTE, nullptr);
             _pages.push_back(id);
             pages[i].changed = true;
+            pages[i].changedFromRow = 0;
+            pages[i].changedToRow = Ui::AtlasPage::Size;
         }
-        if (pages[i].changed) {
+        const Ui::AtlasPage& page = pages[i];
+        if (page.changed && page.changedFromRow < page.changedToRow) {
             glBindTexture(GL_TEXTURE_2D, _pages[i]);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
             // The page's first row is at the top; texture coordinates count v from that row, so the
-            // rows go up as they are.
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Ui::AtlasPage::Size, Ui::AtlasPage::Size, GL_RGBA,
-                            GL_UNSIGNED_BYTE, pages[i].pixels.data());
+            // rows go up as they are. Only the rows that changed are sent.
+            const int from = std::max(0, page.changedFromRow);
+            const int to = std::min(Ui::AtlasPage::Size, page.changedToRow);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, Ui::AtlasPage::Size, to - from, GL_RGBA,
+                            GL_UNSIGNED_BYTE, page.pixels.data() + size_t(from) * Ui::AtlasPage::Size * 4);
         }
     }
     Ui::AtlasPage::MarkUploaded();

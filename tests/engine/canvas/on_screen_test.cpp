@@ -106,6 +106,17 @@ TEST_F(OnScreen, TheRendererDrawsTheDrawListAsTheToolkitMeansIt)
     }
     EXPECT_GT(white, 5);
     EXPECT_GT(black, 5);
+
+    // Letters drawn into the atlas later reach the screen too: only their rows are sent again.
+    Entity& later = canvas.AddChild("Later");
+    RectOf(later).SetSizeDelta({1000, 300});
+    RectOf(later).SetAnchoredPosition({0, -500});
+    later.Add<Text>("ЖЩЯ 嗨").SetFontSize(160);
+    const Texture again = Draw("on-screen-later");
+    int letters = 0;
+    for (int x = 20; x < 250; ++x)
+        letters += Difference(again.Pixel(x, 240 - 125), Colors::White) < 0.1f;
+    EXPECT_GT(letters, 5);
 }
 
 } // namespace
