@@ -1,5 +1,7 @@
 #include "engine/canvas/sprite.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/resources.h"
@@ -7,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <map>
 
 namespace Engine::Ui {
@@ -69,7 +72,17 @@ struct SizedSvgs {
 
 std::shared_ptr<Sprite> Sprite::LoadResource(const std::string& path)
 {
-    return FromSurface(*Decode(FileOf(path), 0, 0));
+    const std::string file = FileOf(path);
+    Surface natural = Decode(file, 0, 0);
+    // A drawing is made as sharp as the screen shows it: on a screen larger than the canvas's own
+    // size, with more pixels than canvas units.
+    const float density = std::ceil(CanvasScaleFor(Device::Get().screenSize) * 4) / 4;
+    if (!file.ends_with(".svg") || density <= 1)
+        return FromSurface(*natural);
+    const Vec2 size(natural->w, natural->h);
+    auto sprite = FromSurface(*Decode(file, RoundToInt(size.x * density), RoundToInt(size.y * density)));
+    sprite->size = size;
+    return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, int width, int height)

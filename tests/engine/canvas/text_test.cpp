@@ -120,6 +120,14 @@ TEST_F(Labels, MissingAndDamagedFilesAreErrorsNamingThem)
         assets / "sprites/dot.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#ff0000"/></svg>)");
     EXPECT_EQ(Resources::Load<Sprite>("dot")->size, Vec2(40, 20));
+    // On a larger screen the drawing has more pixels, and the same size.
+    Device::Get().screenSize = {1620, 2880};
+    Files::Write(
+        assets / "sprites/sharp.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#ff0000"/></svg>)");
+    const auto sharp = Resources::Load<Sprite>("sharp");
+    EXPECT_EQ(sharp->size, Vec2(40, 20));
+    EXPECT_NEAR((sharp->region.uvMax.x - sharp->region.uvMin.x) * AtlasPage::Size, 60, 0.01f);
     EXPECT_EQ(Sprite::LoadSvg("dot", 120, 60)->size, Vec2(120, 60));
 }
 
