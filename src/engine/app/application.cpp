@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/animation/animation_loop.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
@@ -63,6 +64,7 @@ void Application::Frame(float realSeconds)
     components.Update();
     routines.ResumeAfterUpdate();
 
+    PerRun<AnimationLoop>().Step();
     components.LateUpdate();
 
     routines.ResumeAtEndOfFrame();
