@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace Engine {
@@ -13,6 +14,14 @@ namespace {
 struct SuppliedDate {
     std::optional<int64_t> atStart;
 };
+
+/// The real time of the run in whole seconds. However long the frames it was given, the sum with a
+/// date stays within 64 bits.
+int64_t RealSeconds()
+{
+    constexpr double Longest = 1e15;
+    return static_cast<int64_t>(std::clamp(Time::RealNow(), -Longest, Longest));
+}
 
 } // namespace
 
@@ -45,7 +54,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
 DateTime Calendar::Now()
 {
     if (const auto atStart = PerRun<SuppliedDate>().atStart)
-        return {*atStart + static_cast<int64_t>(Time::RealNow())};
+        return {*atStart + RealSeconds()};
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
@@ -54,7 +63,7 @@ DateTime Calendar::Now()
 
 void Calendar::Set(DateTime now)
 {
-    PerRun<SuppliedDate>().atStart = now.seconds - static_cast<int64_t>(Time::RealNow());
+    PerRun<SuppliedDate>().atStart = now.seconds - RealSeconds();
 }
 
 } // namespace Engine

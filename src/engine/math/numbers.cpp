@@ -91,6 +91,10 @@ float Round(float value)
 {
     return std::nearbyint(value);
 }
+double Round(double value)
+{
+    return std::nearbyint(value);
+}
 int RoundToInt(float value)
 {
     return ToInt(Round(value));

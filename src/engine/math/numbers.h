@@ -65,6 +65,7 @@ int CeilToInt(float value);
 
 /// To the nearest, halves to the even neighbour.
 float Round(float value);
+double Round(double value);
 int RoundToInt(float value);
 
 /// The nearest 32-bit value, for sums and products worked out in 64 bits.

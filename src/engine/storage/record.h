@@ -108,6 +108,8 @@ public:
     template <class T>
     void Visit(std::map<std::string, T>& map)
     {
+        if (IsReading())
+            map.clear();
         for (const std::string& key : BeginMap())
             map.try_emplace(key);
         for (auto& [key, value] : map)

@@ -100,9 +100,15 @@ TEST_F(Routines, NoTimeScaleOrStepHangsAFrame)
     for (const float odd : {0.0f, -1.0f, 1e-30f, 1e30f, Infinite, std::nanf("")}) {
         Time::SetScale(odd);
         Time::SetPhysicsStep(odd);
+        Time::SetMaxDeltaTime(odd);
         RunFrames(2);
         RunFrames(1, odd);
         EXPECT_TRUE(std::isfinite(Time::Now())) << odd;
+    }
+    for (const int rate : {0, -60, std::numeric_limits<int>::max()}) {
+        Time::SetTargetFrameRate(rate);
+        RunFrames(2);
+        EXPECT_TRUE(std::isfinite(Time::Now())) << rate;
     }
 }
 
