@@ -704,7 +704,7 @@ std::vector<Spec> Specs()
                               {ThighR, {-60, 0, 0}},
                               {ShinL, {90, 0, 0}},
                               {ShinR, {90, 0, 0}}},
-                             {0, -0.6f, -0.1f});
+                             {0, -0.45f, -0.1f});
         specs.push_back({"WallLanding",
                          1.4f,
                          false,
