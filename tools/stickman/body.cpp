@@ -56,6 +56,7 @@ Build Make(const Shape& s)
     Build build;
     build.name = s.name;
     build.blend = s.blend;
+    build.headTop = {0, s.headY + s.headR, s.chestZ + 0.01f};
     Vec3* j = build.joints;
     j[Pelvis] = {0, s.pelvisY, 0};
     j[Spine] = {0, (s.pelvisY + s.chestY) / 2, s.chestZ / 2};

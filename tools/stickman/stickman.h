@@ -60,6 +60,8 @@ struct Build {
     std::vector<Part> parts;
     /// How much the pieces melt into each other, in metres.
     float blend = 0.05f;
+    /// The crown of the head, where hats and crowns sit: a node "HeadTop" below "Head".
+    Vec3 headTop;
 };
 
 Build Hero();

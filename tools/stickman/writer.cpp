@@ -102,6 +102,11 @@ void WriteModel(const std::string& path, const Build& build, const std::vector<E
 
     tinygltf::Scene scene;
     scene.nodes.push_back(Pelvis);
+    tinygltf::Node top;
+    top.name = "HeadTop";
+    top.translation = Vec(MirrorX(build.headTop - build.joints[Head]));
+    model.nodes[Head].children.push_back(static_cast<int>(model.nodes.size()));
+    model.nodes.push_back(top);
     for (const Engine::Mesh& mesh : meshes) {
         std::vector<float> positions, normals, weights;
         std::vector<uint8_t> joints;

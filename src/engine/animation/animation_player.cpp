@@ -1,11 +1,16 @@
 #include "engine/animation/animation_player.h"
 
 #include "engine/core/routine.h"
+#include "engine/scene/entity.h"
+
+#include <stdexcept>
 
 namespace Engine {
 
 AnimationState& AnimationPlayer::Play(const ClipTransition& transition)
 {
+    if (!transition.clip)
+        throw std::invalid_argument("\"" + GetEntity().Name() + "\" was asked to play no clip");
     AnimationState& next = StateOf(transition.clip);
     LeaveEcho(next, transition.fadeDuration);
     if (transition.fadeDuration > 0 && next.Weight() > 0)

@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -11,6 +12,9 @@ Animator::Animator(Entity& entity, std::shared_ptr<const AnimatorGraph> graph)
     : ClipMixer(entity), _graph(std::move(graph))
 {
     for (const AnimatorGraph::State& state : _graph->states) {
+        if (!state.clip)
+            throw std::invalid_argument("The animator of \"" + entity.Name() + "\" has no clip for \"" +
+                                        state.name + "\"");
         AnimationState& playing = StateOf(state.clip);
         _nodes.push_back({&state, Hash(state.name), &playing, {}});
     }

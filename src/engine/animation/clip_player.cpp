@@ -4,11 +4,14 @@
 #include "engine/scene/entity.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Engine {
 
 ClipPlayer& ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip, std::string name)
 {
+    if (!clip)
+        throw std::invalid_argument("\"" + GetEntity().Name() + "\" was given no clip for \"" + name + "\"");
     if (name.empty())
         name = clip->name;
     AnimationState& state = StateOf(std::move(clip));

@@ -70,6 +70,9 @@ TEST_F(Models, TheStickmenCarryEveryClipTheFightsNeedWithTheirEvents)
     for (const char* name : {"stickman_hero", "stickman_boss", "stickman_bigboss"}) {
         const auto model = Resources::Load<Model>(name);
         EXPECT_EQ(model->joints.size(), 17u) << name;
+        const int top = model->FindNode("HeadTop");
+        ASSERT_GE(top, 0) << name;
+        EXPECT_EQ(model->nodes[model->nodes[top].parent].name, "Head");
         for (const char* meshName : {"Detailed", "Low"}) {
             const Mesh* mesh = model->FindMesh(meshName);
             ASSERT_TRUE(mesh && mesh->isSkinned) << name << " " << meshName;
