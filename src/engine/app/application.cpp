@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -58,6 +59,7 @@ void Application::Frame(float realSeconds)
 
     while (Time::TakePhysicsStep()) {
         components.PhysicsUpdate();
+        Physics::Step(Time::PhysicsStep());
         routines.ResumeAfterPhysicsStep();
     }
 

@@ -1,0 +1,70 @@
+#pragma once
+
+// The SDL_mixer side of the sound; private to the audio folder.
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine::AudioDetail {
+
+/// The mixer of one run, opened on first use. Each sound plays on a channel under a ticket, so that
+/// a source never touches a channel that has since passed to another sound.
+class Device {
+public:
+    static Device& Get();
+
+    Device();
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    /// Whether clips can be decoded and played, if only to nobody.
+    bool IsOpen() const { return _isOpen; }
+    bool IsSilent() const { return _isSilent; }
+
+    struct Voice {
+        int channel = -1;
+        uint64_t ticket = 0;
+    };
+    Voice Play(Mix_Chunk& chunk, bool loops, float volume);
+    void Stop(Voice voice);
+    bool IsPlaying(Voice voice) const;
+    void SetVolume(Voice voice, float volume);
+
+    void SetPaused(bool isPaused);
+    void SetMasterVolume(float volume);
+
+private:
+    struct Channel {
+        uint64_t ticket = 0;
+        float volume = 1;
+    };
+
+    bool Owns(Voice voice) const;
+    int MixVolume(float volume) const;
+
+    std::vector<Channel> _channels;
+    uint64_t _lastTicket = 0;
+    bool _isOpen = false;
+    bool _isSilent = true;
+};
+
+/// A clip's sound, in the device's format.
+struct Samples {
+    explicit Samples(Mix_Chunk* chunk) : chunk(chunk) {}
+    ~Samples() { Mix_FreeChunk(chunk); }
+    Samples(const Samples&) = delete;
+    Samples& operator=(const Samples&) = delete;
+
+    Mix_Chunk* chunk;
+};
+
+/// What holds whether or not a device is open.
+struct Settings {
+    bool isPaused = false;
+    float masterVolume = 1;
+};
+
+} // namespace Engine::AudioDetail
