@@ -144,15 +144,28 @@ TEST_F(AnimationPlayers, ACrossFadeBlendsFromTheOldPoseToTheNew)
     EXPECT_NEAR(ArmAngle(), 0, 0.1f);
 }
 
-TEST_F(AnimationPlayers, EventsWaitForTheAnimationStepAndStopWithTheEntity)
+/// Notes its own update and late update among what the test hears.
+class Neighbour : public Component {
+public:
+    Neighbour(Entity& entity, Texts& heard) : Component(entity), _heard(heard) {}
+
+private:
+    void Update() override { _heard.push_back("update"); }
+    void LateUpdate() override { _heard.push_back("late update"); }
+    Texts& _heard;
+};
+
+TEST_F(AnimationPlayers, EventsComeInTheAnimationStepAndStopWithTheEntity)
 {
     player.Play(Transition(punch));
     body.SetActive(false);
     RunFrames(60);
     EXPECT_EQ(heard, Texts());
+
     body.SetActive(true);
-    RunFrames(60);
-    EXPECT_EQ(heard.size(), 4u);
+    body.Add<Neighbour>(heard);
+    RunFrames(1, 0.25f);
+    EXPECT_EQ(heard, (Texts{"update", "OnPunchDamage", "late update"}));
 }
 
 } // namespace
