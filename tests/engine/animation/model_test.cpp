@@ -6,6 +6,7 @@
 #include "support/engine_test.h"
 
 #include <cstring>
+#include <map>
 
 using namespace Engine;
 using namespace Testing;
