@@ -354,35 +354,35 @@ Engine::Mesh MakeMesh(const Build& build, const MeshOptions& options)
                 mesh.vertices.push_back(vertex);
             }
 
-    // A quad around each grid edge that the surface crosses, facing out: clockwise seen from outside.
+    // A quad around each grid edge that the surface crosses. The four cells go round the edge in the
+    // same turn for every edge of an axis, so the side that is inside decides the order alone, and
+    // the fronts come out clockwise seen from outside everywhere.
     std::vector<uint32_t> triangles;
-    const auto quad = [&](size_t a, size_t b, size_t cc, size_t d) {
+    const auto quad = [&](bool isForward, size_t a, size_t b, size_t cc, size_t d) {
         const auto fa = cornerOf.find(a), fb = cornerOf.find(b), fc = cornerOf.find(cc),
                    fd = cornerOf.find(d);
         if (fa == cornerOf.end() || fb == cornerOf.end() || fc == cornerOf.end() || fd == cornerOf.end())
             return;
-        const uint32_t q[4] = {fa->second, fb->second, fc->second, fd->second};
-        for (const auto& [x, y, z] : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
-            uint32_t t[3] = {q[x], q[y], q[z]};
-            const Vec3 pa = mesh.vertices[t[0]].position, pb = mesh.vertices[t[1]].position,
-                       pc = mesh.vertices[t[2]].position;
-            const Vec3 outward =
-                mesh.vertices[t[0]].normal + mesh.vertices[t[1]].normal + mesh.vertices[t[2]].normal;
-            if (glm::dot(glm::cross(pb - pa, pc - pa), outward) < 0)
-                std::swap(t[1], t[2]);
-            triangles.insert(triangles.end(), t, t + 3);
-        }
+        uint32_t q[4] = {fa->second, fb->second, fc->second, fd->second};
+        if (!isForward)
+            std::swap(q[1], q[3]);
+        // Split along the shorter diagonal, for rounder triangles.
+        const auto at = [&](int k) { return mesh.vertices[q[k]].position; };
+        if (glm::length(at(0) - at(2)) <= glm::length(at(1) - at(3)))
+            triangles.insert(triangles.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+        else
+            triangles.insert(triangles.end(), {q[0], q[1], q[3], q[1], q[2], q[3]});
     };
     for (int k = 1; k + 1 < n.z; ++k)
         for (int j = 1; j + 1 < n.y; ++j)
             for (int i = 1; i + 1 < n.x; ++i) {
                 const bool here = values[at(i, j, k)] < 0;
                 if (here != (values[at(i + 1, j, k)] < 0))
-                    quad(at(i, j - 1, k - 1), at(i, j, k - 1), at(i, j, k), at(i, j - 1, k));
+                    quad(here, at(i, j - 1, k - 1), at(i, j, k - 1), at(i, j, k), at(i, j - 1, k));
                 if (here != (values[at(i, j + 1, k)] < 0))
-                    quad(at(i - 1, j, k - 1), at(i, j, k - 1), at(i, j, k), at(i - 1, j, k));
+                    quad(!here, at(i - 1, j, k - 1), at(i, j, k - 1), at(i, j, k), at(i - 1, j, k));
                 if (here != (values[at(i, j, k + 1)] < 0))
-                    quad(at(i - 1, j - 1, k), at(i, j - 1, k), at(i, j, k), at(i - 1, j, k));
+                    quad(here, at(i - 1, j - 1, k), at(i, j - 1, k), at(i, j, k), at(i - 1, j, k));
             }
 
     // Weights smoothed along the surface, so that bends are soft, then the four strongest kept.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -269,6 +271,7 @@ void GltfReader::ReadMeshes(Model& model)
         const tinygltf::Mesh& from = _file.meshes[m];
         Mesh mesh;
         mesh.name = from.name.empty() ? fmt::format("Mesh{}", m) : from.name;
+        std::map<std::map<std::string, int>, std::pair<uint32_t, size_t>> sharedCorners;
         for (const tinygltf::Primitive& primitive : from.primitives) {
             if (primitive.mode != TINYGLTF_MODE_TRIANGLES)
                 Fail(fmt::format("mesh \"{}\" has a part that is not triangles", mesh.name));
@@ -276,59 +279,70 @@ void GltfReader::ReadMeshes(Model& model)
                 const auto found = primitive.attributes.find(name);
                 return found == primitive.attributes.end() ? -1 : found->second;
             };
-            if (attribute("POSITION") < 0)
-                Fail(fmt::format("mesh \"{}\" has a part without positions", mesh.name));
-            const std::vector<float> positions = Floats(attribute("POSITION"), 3);
-            const size_t count = positions.size() / 3;
-            const auto optional = [&](const char* name, int width) {
-                std::vector<float> values;
-                if (attribute(name) >= 0 && (values = Floats(attribute(name), width)).size() != count * width)
-                    Fail(
-                        fmt::format("mesh \"{}\" has {} for a different number of corners", mesh.name, name));
-                return values;
-            };
-            const std::vector<float> normals = optional("NORMAL", 3);
-            const std::vector<float> uvs = optional("TEXCOORD_0", 2);
-            const std::vector<float> joints = optional("JOINTS_0", 4);
-            const std::vector<float> weights = optional("WEIGHTS_0", 4);
-            std::vector<float> colors;
-            int colorWidth = 4;
-            if (const int colorAccessor = attribute("COLOR_0"); colorAccessor >= 0) {
-                const int index = colorAccessor;
-                if (index < static_cast<int>(_file.accessors.size()) &&
-                    tinygltf::GetNumComponentsInType(_file.accessors[index].type) == 3)
-                    colorWidth = 3;
-                colors = optional("COLOR_0", colorWidth);
-            }
-            const bool isSkinned = !joints.empty() && !weights.empty();
-            if (isSkinned && model.joints.empty())
-                Fail(fmt::format("mesh \"{}\" has joint weights but the model has no skin", mesh.name));
-            mesh.isSkinned = mesh.isSkinned || isSkinned;
-
-            const auto first = static_cast<uint32_t>(mesh.vertices.size());
-            for (size_t i = 0; i < count; ++i) {
-                ModelVertex vertex;
-                vertex.position = MirrorX(Vec3(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]));
-                if (!normals.empty())
-                    vertex.normal = MirrorX(Vec3(normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]));
-                if (!uvs.empty())
-                    vertex.uv = {uvs[2 * i], uvs[2 * i + 1]};
-                for (int k = 0; k < colorWidth && !colors.empty(); ++k)
-                    vertex.color[k] = colors[colorWidth * i + k];
-                if (isSkinned) {
-                    float total = 0;
-                    for (int k = 0; k < 4; ++k) {
-                        const float joint = joints[4 * i + k];
-                        if (joint < 0 || joint >= static_cast<float>(model.joints.size()))
-                            Fail(
-                                fmt::format("mesh \"{}\" names joint {}, beyond the skin", mesh.name, joint));
-                        vertex.joints[k] = static_cast<uint8_t>(joint);
-                        vertex.weights[k] = std::max(weights[4 * i + k], 0.0f);
-                        total += vertex.weights[k];
-                    }
-                    vertex.weights = total > 0 ? vertex.weights / total : Vec4(1, 0, 0, 0);
+            // Parts that share their corners, as parts of one surface in different materials do, share
+            // them here too.
+            uint32_t first = 0;
+            size_t count = 0;
+            if (const auto seen = sharedCorners.find(primitive.attributes); seen != sharedCorners.end()) {
+                std::tie(first, count) = seen->second;
+            } else {
+                if (attribute("POSITION") < 0)
+                    Fail(fmt::format("mesh \"{}\" has a part without positions", mesh.name));
+                const std::vector<float> positions = Floats(attribute("POSITION"), 3);
+                count = positions.size() / 3;
+                const auto optional = [&](const char* name, int width) {
+                    std::vector<float> values;
+                    if (attribute(name) >= 0 &&
+                        (values = Floats(attribute(name), width)).size() != count * width)
+                        Fail(fmt::format("mesh \"{}\" has {} for a different number of corners", mesh.name,
+                                         name));
+                    return values;
+                };
+                const std::vector<float> normals = optional("NORMAL", 3);
+                const std::vector<float> uvs = optional("TEXCOORD_0", 2);
+                const std::vector<float> joints = optional("JOINTS_0", 4);
+                const std::vector<float> weights = optional("WEIGHTS_0", 4);
+                std::vector<float> colors;
+                int colorWidth = 4;
+                if (const int colorAccessor = attribute("COLOR_0"); colorAccessor >= 0) {
+                    const int index = colorAccessor;
+                    if (index < static_cast<int>(_file.accessors.size()) &&
+                        tinygltf::GetNumComponentsInType(_file.accessors[index].type) == 3)
+                        colorWidth = 3;
+                    colors = optional("COLOR_0", colorWidth);
                 }
-                mesh.vertices.push_back(vertex);
+                const bool isSkinned = !joints.empty() && !weights.empty();
+                if (isSkinned && model.joints.empty())
+                    Fail(fmt::format("mesh \"{}\" has joint weights but the model has no skin", mesh.name));
+                mesh.isSkinned = mesh.isSkinned || isSkinned;
+
+                first = static_cast<uint32_t>(mesh.vertices.size());
+                for (size_t i = 0; i < count; ++i) {
+                    ModelVertex vertex;
+                    vertex.position =
+                        MirrorX(Vec3(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]));
+                    if (!normals.empty())
+                        vertex.normal = MirrorX(Vec3(normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]));
+                    if (!uvs.empty())
+                        vertex.uv = {uvs[2 * i], uvs[2 * i + 1]};
+                    for (int k = 0; k < colorWidth && !colors.empty(); ++k)
+                        vertex.color[k] = colors[colorWidth * i + k];
+                    if (isSkinned) {
+                        float total = 0;
+                        for (int k = 0; k < 4; ++k) {
+                            const float joint = joints[4 * i + k];
+                            if (joint < 0 || joint >= static_cast<float>(model.joints.size()))
+                                Fail(fmt::format("mesh \"{}\" names joint {}, beyond the skin", mesh.name,
+                                                 joint));
+                            vertex.joints[k] = static_cast<uint8_t>(joint);
+                            vertex.weights[k] = std::max(weights[4 * i + k], 0.0f);
+                            total += vertex.weights[k];
+                        }
+                        vertex.weights = total > 0 ? vertex.weights / total : Vec4(1, 0, 0, 0);
+                    }
+                    mesh.vertices.push_back(vertex);
+                }
+                sharedCorners.emplace(primitive.attributes, std::pair(first, count));
             }
 
             Submesh part{static_cast<uint32_t>(mesh.indices.size()), 0, ""};

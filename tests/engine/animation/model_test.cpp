@@ -83,6 +83,26 @@ TEST_F(Models, TheStickmenCarryEveryClipTheFightsNeedWithTheirEvents)
             for (const ModelVertex& vertex : mesh->vertices)
                 ASSERT_NEAR(vertex.weights.x + vertex.weights.y + vertex.weights.z + vertex.weights.w, 1,
                             1e-4f);
+            // Closed, its faces turned one way: every edge is walked as often one way as the other.
+            std::map<std::pair<uint32_t, uint32_t>, int> edges;
+            for (size_t t = 0; t < mesh->indices.size(); t += 3)
+                for (int e = 0; e < 3; ++e)
+                    ++edges[{mesh->indices[t + e], mesh->indices[t + (e + 1) % 3]}];
+            int open = 0;
+            for (const auto& [edge, count] : edges) {
+                const auto back = edges.find({edge.second, edge.first});
+                open += back == edges.end() || back->second != count;
+            }
+            EXPECT_EQ(open, 0) << name << " " << meshName;
+            // Fronts face out: with clockwise fronts the enclosed volume comes out positive.
+            double volume = 0;
+            for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+                const Vec3 a = mesh->vertices[mesh->indices[t]].position;
+                const Vec3 b = mesh->vertices[mesh->indices[t + 1]].position;
+                const Vec3 c = mesh->vertices[mesh->indices[t + 2]].position;
+                volume += glm::dot(a, glm::cross(b, c)) / 6;
+            }
+            EXPECT_GT(volume, 0.05) << name << " " << meshName;
         }
         for (const auto& [clip, events] : cases) {
             const auto found = model->FindClip(clip);
