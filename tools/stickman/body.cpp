@@ -293,7 +293,7 @@ Engine::Vec4 RawWeights(const Build& build, Vec3 p, std::array<uint8_t, 4>& join
 
 } // namespace
 
-Engine::Mesh MakeMesh(const Build& build, const MeshOptions& options)
+Engine::ModelMesh MakeMesh(const Build& build, const MeshOptions& options)
 {
     const Field field{build};
     Vec3 low(1e9f), high(-1e9f);
@@ -314,7 +314,7 @@ Engine::Mesh MakeMesh(const Build& build, const MeshOptions& options)
 
     // One corner in each cell that the surface passes through, at the mean of its edge crossings,
     // then pulled onto the surface.
-    Engine::Mesh mesh;
+    Engine::ModelMesh mesh;
     mesh.name = options.name;
     mesh.isSkinned = true;
     std::unordered_map<size_t, uint32_t> cornerOf;

@@ -66,8 +66,8 @@ public:
             _pixels[y * _width + cellX] = Pack({0.3f, 0.35f, 0.4f, 1});
     }
 
-    void Draw(const Engine::Model& model, const Engine::Mesh& mesh, const std::vector<Engine::Mat4>& world,
-              const View& view, int cellX, int cellY)
+    void Draw(const Engine::Model& model, const Engine::ModelMesh& mesh,
+              const std::vector<Engine::Mat4>& world, const View& view, int cellX, int cellY)
     {
         std::vector<Engine::Mat4> joints(model.joints.size());
         for (size_t j = 0; j < joints.size(); ++j)
@@ -164,7 +164,7 @@ void WritePreviews(const std::string& modelPath, const std::string& folder, int 
     const View views[] = {Looking({0.55f, 0.2f, 0.8f}), Looking({1, 0.05f, 0})};
     std::string name = modelPath.substr(modelPath.find_last_of('/') + 1);
     name = name.substr(0, name.find('.'));
-    for (const Engine::Mesh& mesh : model->meshes) {
+    for (const Engine::ModelMesh& mesh : model->meshes) {
         // The rest pose and every clip, each a strip of frames: three-quarter view above, side view below.
         for (const auto& clip : model->clips) {
             Canvas canvas(CellWidth * framesPerClip, CellHeight * 2);

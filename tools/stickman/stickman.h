@@ -76,7 +76,7 @@ struct MeshOptions {
 
 /// One smooth, closed, skinned surface around all the parts, with two submeshes: "Skin" (the head)
 /// and "Body" (the rest).
-Engine::Mesh MakeMesh(const Build& build, const MeshOptions& options);
+Engine::ModelMesh MakeMesh(const Build& build, const MeshOptions& options);
 
 /// A still of the whole figure: a turn for each joint (Euler degrees, z then x then y) and how far the
 /// pelvis has moved from rest.
@@ -89,7 +89,7 @@ struct Pose {
 std::vector<Engine::AnimationClip> MakeClips(const Build& build);
 
 /// Writes a .glb with the skeleton, the meshes and the clips.
-void WriteModel(const std::string& path, const Build& build, const std::vector<Engine::Mesh>& meshes,
+void WriteModel(const std::string& path, const Build& build, const std::vector<Engine::ModelMesh>& meshes,
                 const std::vector<Engine::AnimationClip>& clips);
 
 /// Draws strips of frames of every clip of the model file to PNG files in the folder, read back

@@ -58,7 +58,7 @@ std::vector<double> Vec(Vec3 v)
 
 } // namespace
 
-void WriteModel(const std::string& path, const Build& build, const std::vector<Engine::Mesh>& meshes,
+void WriteModel(const std::string& path, const Build& build, const std::vector<Engine::ModelMesh>& meshes,
                 const std::vector<Engine::AnimationClip>& clips)
 {
     using Engine::MirrorX;
@@ -107,7 +107,7 @@ void WriteModel(const std::string& path, const Build& build, const std::vector<E
     top.translation = Vec(MirrorX(build.headTop - build.joints[Head]));
     model.nodes[Head].children.push_back(static_cast<int>(model.nodes.size()));
     model.nodes.push_back(top);
-    for (const Engine::Mesh& mesh : meshes) {
+    for (const Engine::ModelMesh& mesh : meshes) {
         std::vector<float> positions, normals, weights;
         std::vector<uint8_t> joints;
         Vec3 low(1e9f), high(-1e9f);

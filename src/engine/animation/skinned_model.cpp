@@ -21,7 +21,7 @@ SkinnedModel::SkinnedModel(Entity& entity, std::shared_ptr<const Model> model, c
 
 bool SkinnedModel::SetMesh(const std::string& name)
 {
-    const Mesh* mesh =
+    const ModelMesh* mesh =
         name.empty() && !_model->meshes.empty() ? &_model->meshes.front() : _model->FindMesh(name);
     if (mesh)
         _mesh = mesh;

@@ -21,7 +21,7 @@ public:
     const std::shared_ptr<const Model>& ModelHandle() const { return _model; }
 
     /// Null when the model has no meshes.
-    const Mesh* GetMesh() const { return _mesh; }
+    const ModelMesh* GetMesh() const { return _mesh; }
     /// False, keeping the mesh, when the model has none of that name.
     bool SetMesh(const std::string& name);
 
@@ -35,7 +35,7 @@ public:
 
 private:
     std::shared_ptr<const Model> _model;
-    const Mesh* _mesh = nullptr;
+    const ModelMesh* _mesh = nullptr;
     std::vector<Weak<Entity>> _nodes;
     std::vector<Mat4> _jointMatrices;
 };

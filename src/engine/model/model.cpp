@@ -269,7 +269,7 @@ void GltfReader::ReadMeshes(Model& model)
 {
     for (size_t m = 0; m < _file.meshes.size(); ++m) {
         const tinygltf::Mesh& from = _file.meshes[m];
-        Mesh mesh;
+        ModelMesh mesh;
         mesh.name = from.name.empty() ? fmt::format("Mesh{}", m) : from.name;
         std::map<std::map<std::string, int>, std::pair<uint32_t, size_t>> sharedCorners;
         for (const tinygltf::Primitive& primitive : from.primitives) {
@@ -454,10 +454,10 @@ Mat4 MirrorX(const Mat4& matrix)
     return mirror * matrix * mirror;
 }
 
-const Mesh* Model::FindMesh(const std::string& name) const
+const ModelMesh* Model::FindMesh(const std::string& name) const
 {
     const auto found =
-        std::find_if(meshes.begin(), meshes.end(), [&](const Mesh& mesh) { return mesh.name == name; });
+        std::find_if(meshes.begin(), meshes.end(), [&](const ModelMesh& mesh) { return mesh.name == name; });
     return found == meshes.end() ? nullptr : &*found;
 }
 

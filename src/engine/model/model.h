@@ -29,7 +29,7 @@ struct Submesh {
 };
 
 /// Triangles, three indices each; clockwise seen from the front.
-struct Mesh {
+struct ModelMesh {
     std::string name;
     std::vector<ModelVertex> vertices;
     std::vector<uint32_t> indices;
@@ -60,11 +60,11 @@ public:
     /// joint's space at rest.
     std::vector<int> joints;
     std::vector<Mat4> inverseBindMatrices;
-    std::vector<Mesh> meshes;
+    std::vector<ModelMesh> meshes;
     std::vector<std::shared_ptr<AnimationClip>> clips;
 
     /// Null when there is none of that name.
-    const Mesh* FindMesh(const std::string& name) const;
+    const ModelMesh* FindMesh(const std::string& name) const;
     std::shared_ptr<AnimationClip> FindClip(const std::string& name) const;
     /// -1 when there is none.
     int FindNode(const std::string& name) const;

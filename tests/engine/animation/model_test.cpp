@@ -75,7 +75,7 @@ TEST_F(Models, TheStickmenCarryEveryClipTheFightsNeedWithTheirEvents)
         ASSERT_GE(top, 0) << name;
         EXPECT_EQ(model->nodes[model->nodes[top].parent].name, "Head");
         for (const char* meshName : {"Detailed", "Low"}) {
-            const Mesh* mesh = model->FindMesh(meshName);
+            const ModelMesh* mesh = model->FindMesh(meshName);
             ASSERT_TRUE(mesh && mesh->isSkinned) << name << " " << meshName;
             ASSERT_EQ(mesh->submeshes.size(), 2u);
             EXPECT_EQ(mesh->submeshes[0].material, "Skin");
@@ -206,7 +206,7 @@ TEST_F(Models, GltfSpaceIsMirroredInXOnceAtLoad)
     EXPECT_TRUE(IsNear(node.rest.position, {-1, 2, 3}));
     // A quarter turn that took +z to +x in the file takes +z to -x here.
     EXPECT_TRUE(IsNear(node.rest.rotation * Axis::Z, -Axis::X));
-    const Mesh& mesh = model->meshes.at(0);
+    const ModelMesh& mesh = model->meshes.at(0);
     EXPECT_TRUE(IsNear(mesh.vertices[1].position, {-1, 0, 0}));
     // The same corners in the same order: anticlockwise there is clockwise here.
     EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2}));
