@@ -220,6 +220,16 @@ void ClipMixer::Apply()
                        : rest.rotation;
         sum.binding->entity->SetLocalPose(sum.position / sum.weight, rotation, sum.scale / sum.weight);
     }
+    // A node that nothing moves any more goes back to rest, once; after that it is left alone, for
+    // physics or code to move.
+    for (Binding* binding : _written)
+        if (binding->entity &&
+            std::none_of(sums.begin(), sums.end(), [&](const Sum& sum) { return sum.binding == binding; }))
+            binding->entity->SetLocalPose(binding->rest.position, binding->rest.rotation,
+                                          binding->rest.scale);
+    _written.clear();
+    for (const Sum& sum : sums)
+        _written.push_back(sum.binding);
 }
 
 } // namespace Engine

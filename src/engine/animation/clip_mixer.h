@@ -14,7 +14,8 @@ namespace Engine {
 /// entity. A track moves the entity of its name: this entity or any below it, the first found. In each
 /// frame's animation step the playing states move on, their events and ends are called, and the blend
 /// is written to the nodes' local poses; where the weights add up to less than 1, the node's pose from
-/// before it was first animated fills the rest. Clip events are heard by name:
+/// before it was first animated fills the rest, and a node that nothing moves any more goes back to that
+/// pose once. Clip events are heard by name:
 ///
 ///     player.Event("OnPunchDamage").AddListener(this, &BossView::OnPunchDamage);
 class ClipMixer : public Component {
@@ -68,6 +69,8 @@ private:
     std::vector<std::unique_ptr<AnimationState>> _states;
     std::unordered_map<std::string, Signal<>> _events;
     std::unordered_map<std::string, Binding> _bindings;
+    /// The nodes that the last pose wrote.
+    std::vector<Binding*> _written;
     bool _isUnscaled = false;
 };
 

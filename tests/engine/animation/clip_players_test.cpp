@@ -58,6 +58,16 @@ TEST_F(ClipPlayers, TheSimplePlayerPlaysByNameAndHoldsAFrozenFrame)
     player.Apply();
     EXPECT_FLOAT_EQ(LidY(), 2.25f);
 
+    // Stopped, the lid goes back to where it stood before any clip moved it.
+    Entity& other = Entity::Create("Box");
+    Entity& otherLid = other.AddChild("Lid", {0, 7, 0});
+    auto& fresh = other.Add<ClipPlayer>();
+    fresh.AddClip(Lift("Open", 0, 1)).Play("Open");
+    RunFrames(10);
+    fresh.Stop();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(otherLid.LocalPosition().y, 7);
+
     EXPECT_FALSE(player.Play("Moonwalk"));
     EXPECT_EQ(TakeWarnings().size(), 1u);
 }
