@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/animation/animation_loop.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
@@ -68,6 +69,9 @@ void Application::Frame(float realSeconds)
 
     PerRun<AnimationLoop>().Step();
     components.LateUpdate();
+
+    if (_draw)
+        Log::CatchErrors(_draw);
 
     routines.ResumeAtEndOfFrame();
     ReleaseWhatHasEnded();

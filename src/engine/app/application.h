@@ -2,6 +2,8 @@
 
 #include "engine/core/device.h"
 
+#include <functional>
+
 namespace Engine {
 
 /// One run of the engine: while it lives there are scenes, clocks and preferences, and it takes them
@@ -22,6 +24,10 @@ public:
     /// Runs one frame that comes the given real time after the last.
     void Frame(float realSeconds);
 
+    /// What draws the frame, called at its drawing step, after late update and before the routines
+    /// that wait for the end of the frame. A window sets it; with none, nothing is drawn.
+    void SetDrawing(std::function<void()> draw) { _draw = std::move(draw); }
+
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
 
@@ -34,6 +40,7 @@ public:
 private:
     bool _hasFocus = true;
     bool _isPaused = false;
+    std::function<void()> _draw;
 };
 
 } // namespace Engine

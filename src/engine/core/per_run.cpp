@@ -23,9 +23,11 @@ void KeepUntilFrameEnds(std::shared_ptr<void> object)
 
 void ReleaseKeptObjects()
 {
-    // A destructor may end further objects.
+    // A destructor may end further objects. The last kept goes first: it may point at what was kept
+    // before it, as a stopped routine points at the controller that was disposed with it.
     while (!kept.empty())
-        std::exchange(kept, {}).clear();
+        for (auto batch = std::exchange(kept, {}); !batch.empty();)
+            batch.pop_back();
 }
 
 void ReleasePerRunState()

@@ -1,4 +1,6 @@
+#include "engine/physics/rigid_body.h"
 #include "framework/extensions/entity_extension.h"
+#include "framework/extensions/rigid_body_extension.h"
 #include "framework/extensions/transform_extensions.h"
 #include "framework/extensions/vector_extensions.h"
 #include "support/engine_test.h"
@@ -62,6 +64,23 @@ TEST(VectorExtensions, CopiesAndMagnitudes)
     EXPECT_EQ(GetMagnitude({0, -3}), 3);
     EXPECT_EQ(GetMagnitude({3, 4}), 5);
     EXPECT_EQ(GetMagnitude({0, 0}), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransformExtensions, BodyEditsMoveTheBodyAndItsEntity)
+{
+    RigidBody& body = child.Add<RigidBody>();
+    body.SetKinematic(true);
+    Plugins::Corvix::Extensions::SetXZ(body, 4, 5);
+    Plugins::Corvix::Extensions::AddY(body, 1);
+    Plugins::Corvix::Extensions::SetRotation(body, 0, 30, 0);
+    Plugins::Corvix::Extensions::AddRotationY(body, 10);
+    EXPECT_TRUE(IsNear(body.Position(), {4, 1, 5}));
+    EXPECT_TRUE(IsNear(child.Position(), {4, 1, 5}));
+    EXPECT_NEAR(Plugins::Corvix::Extensions::GetRotationY(body), 40, 1e-3);
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#version 300 es
+// Smooth, soft toy shading: a wrapped sun term, light from the sky and the ground, a rim of light
+// around the silhouette, a small soft highlight, shadows and fog.
+precision highp float;
+
+#include "common.glsl"
+
+uniform sampler2D _MainTex;
+// Colour, and strength in alpha.
+uniform vec4 _RimColor;
+uniform float _RimPower;
+uniform float _Glossiness;
+
+in vec3 v_World;
+in vec3 v_Normal;
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec4 v_Shadow;
+
+out vec4 fragColor;
+
+void main()
+{
+    vec4 albedo = texture(_MainTex, v_Uv) * v_Color;
+    vec3 normal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
+    vec3 toEye = normalize(u_CameraPosition - v_World);
+    vec3 toSun = -u_SunDirection;
+
+    float facing = dot(normal, toSun);
+    float sun = smoothstep(-0.15, 0.75, facing) * SunVisibility(v_Shadow);
+    vec3 light = Ambient(normal) * 0.55 + u_SunColor * sun * 0.75;
+
+    // Round the silhouettes, not along floors seen at a grazing angle.
+    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), max(_RimPower, 0.5)) * clamp(1.0 - normal.y, 0.0, 1.0);
+    vec3 rimLight = _RimColor.rgb * _RimColor.a * rim * (0.35 + 0.65 * sun);
+
+    vec3 halfway = normalize(toSun + toEye);
+    float highlight = pow(max(dot(normal, halfway), 0.0), 8.0 + 56.0 * _Glossiness) * _Glossiness * sun;
+
+    vec3 color = albedo.rgb * light + rimLight + u_SunColor * highlight * 0.5;
+    fragColor = vec4(Fogged(color, v_World), albedo.a);
+}
