@@ -308,7 +308,7 @@ std::vector<Spec> Specs()
                                  {ShinL, {60, 0, 0}},
                                  {ThighR, {-80, 0, 10}},
                                  {ShinR, {70, 0, 0}}},
-                                {0, -0.6f, -0.45f});
+                                {0, -0.42f, -0.45f});
         const Pose flop = Lying() + P({{ThighL, {-10, 0, 0}}}, {0, 0.03f, -0.05f});
         const Pose settled = Lying() + P({}, {0, 0, -0.05f});
         specs.push_back({"Fall",

@@ -5,7 +5,7 @@
 
 /// Makes the stickman models of assets/models: the hero (also drawn for the mobs), the boss and the big
 /// boss, each with a detailed and a low mesh and every clip. With --preview it draws the clips as strips
-/// of frames, read back from the written files.
+/// of frames, read back from the written files; with --shots the game's renderer draws them.
 int main(int argc, char** argv)
 {
     CLI::App app("Generates the stickman models and their clips.");
@@ -14,6 +14,10 @@ int main(int argc, char** argv)
     int frames = 8;
     app.add_option("--out", out, "folder of the model files");
     app.add_option("--preview", preview, "folder for PNG strips of every clip");
+    std::string shots;
+    std::string assets = "assets";
+    app.add_option("--shots", shots, "folder for the same strips drawn by the game's renderer");
+    app.add_option("--assets", assets, "the assets folder, for --shots");
     app.add_option("--frames", frames, "frames in each strip")->check(CLI::Range(2, 32));
     CLI11_PARSE(app, argc, argv);
 
@@ -28,6 +32,8 @@ int main(int argc, char** argv)
             if (!preview.empty())
                 Stickman::WritePreviews(path, preview, frames);
         }
+        if (!shots.empty())
+            Stickman::WriteShots(assets, shots, frames);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

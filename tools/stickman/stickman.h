@@ -96,4 +96,7 @@ void WriteModel(const std::string& path, const Build& build, const std::vector<E
 /// through the engine's own loader.
 void WritePreviews(const std::string& modelPath, const std::string& folder, int framesPerClip);
 
+/// The same strips drawn by the game's own renderer, skinned on the graphics card, off screen.
+void WriteShots(const std::string& assetsFolder, const std::string& folder, int framesPerClip);
+
 } // namespace Stickman
