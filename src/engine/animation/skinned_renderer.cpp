@@ -49,6 +49,17 @@ struct MeshShelf {
 
 } // namespace
 
+std::shared_ptr<Mesh> DrawableMesh(const ModelMesh& mesh)
+{
+    std::weak_ptr<Mesh>& shared = PerRun<MeshShelf>().made[&mesh];
+    std::shared_ptr<Mesh> made = shared.lock();
+    if (!made) {
+        made = MakeMesh(mesh);
+        shared = made;
+    }
+    return made;
+}
+
 SkinnedRenderer::SkinnedRenderer(Entity& entity)
     : Component(entity), _model([&entity]() -> SkinnedModel& {
           SkinnedModel* model = entity.Get<SkinnedModel>();
@@ -74,12 +85,7 @@ const Mesh* SkinnedRenderer::CurrentMesh() const
     if (!source)
         return nullptr;
     if (source != _meshSource) {
-        std::weak_ptr<Mesh>& shared = PerRun<MeshShelf>().made[source];
-        _mesh = shared.lock();
-        if (!_mesh) {
-            _mesh = MakeMesh(*source);
-            shared = _mesh;
-        }
+        _mesh = DrawableMesh(*source);
         _meshSource = source;
     }
     return _mesh.get();

@@ -9,6 +9,11 @@
 namespace Engine {
 
 class SkinnedModel;
+struct ModelMesh;
+
+/// The drawable mesh of a model's mesh, made once and shared for as long as something holds it. A
+/// MeshRenderer draws it still, in its rest pose, as far-off mobs are drawn.
+std::shared_ptr<Mesh> DrawableMesh(const ModelMesh& mesh);
 
 /// Draws the SkinnedModel of its entity, skinned on the graphics card: each submesh with the material
 /// of the same index, or the last one for submeshes beyond the list. It draws only while it runs, and
@@ -40,7 +45,6 @@ public:
 private:
     void Activated() override;
     void Deactivated() override;
-    /// The mesh of the model's current mesh, made once for everything that draws it.
     const Mesh* CurrentMesh() const;
     void Refresh() const;
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/entity.h"
@@ -11,6 +12,9 @@
 #include "engine/window/window.h"
 #include "support/engine_test.h"
 
+#include <glm/matrix.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Engine;
@@ -77,6 +81,23 @@ TEST_F(SkinnedDrawing, TheCardDrawsTheFigureAsItsJointsStand)
     RunFrames(1);
     EXPECT_FALSE(IsHeroAt(struck, true));
     EXPECT_TRUE(IsHeroAt(atRest, false));
+}
+
+TEST_F(SkinnedDrawing, AStillRendererDrawsTheRestPose)
+{
+    hero.SetActive(false);
+    Entity& mob = Entity::Create("Mob");
+    auto& still = mob.Add<MeshRenderer>();
+    const auto model = Resources::Load<Model>("stickman_hero");
+    still.mesh = DrawableMesh(*model->FindMesh("Low"));
+    EXPECT_EQ(still.mesh, DrawableMesh(*model->FindMesh("Low"))) << "made once";
+    still.materials = {std::make_shared<Material>("lit")};
+    still.properties.SetColor("_Color", Color::Rgb(0xE01010));
+    const auto joint = std::find(model->joints.begin(), model->joints.end(), model->FindNode("Hand.L"));
+    ASSERT_NE(joint, model->joints.end());
+    const Vec3 fist =
+        TransformPoint(glm::inverse(model->inverseBindMatrices[joint - model->joints.begin()]), Vec3());
+    EXPECT_TRUE(IsHeroAt(fist, false));
 }
 
 } // namespace
