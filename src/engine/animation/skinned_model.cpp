@@ -31,7 +31,7 @@ bool SkinnedModel::SetMesh(const std::string& name)
 Entity* SkinnedModel::Node(const std::string& name) const
 {
     const int index = _model->FindNode(name);
-    return index < 0 ? nullptr : _nodes[index].Get();
+    return index < 0 ? nullptr : NodeAt(static_cast<size_t>(index));
 }
 
 const std::vector<Mat4>& SkinnedModel::JointMatrices()
@@ -39,7 +39,7 @@ const std::vector<Mat4>& SkinnedModel::JointMatrices()
     const Mat4 toModel = glm::inverse(GetEntity().WorldMatrix());
     _jointMatrices.resize(_model->joints.size());
     for (size_t j = 0; j < _model->joints.size(); ++j) {
-        const Entity* joint = _nodes[_model->joints[j]].Get();
+        const Entity* joint = Joint(j);
         const Mat4 world = joint ? joint->WorldMatrix() : GetEntity().WorldMatrix();
         _jointMatrices[j] = toModel * world * _model->inverseBindMatrices[j];
     }

@@ -27,6 +27,12 @@ public:
 
     /// The entity of a node, or null; it may be gone once something destroyed it.
     Entity* Node(const std::string& name) const;
+    /// The same by the node's index in the model, or by the joint's index in the skin.
+    Entity* NodeAt(size_t node) const { return node < _nodes.size() ? _nodes[node].Get() : nullptr; }
+    Entity* Joint(size_t joint) const
+    {
+        return joint < _model->joints.size() ? NodeAt(static_cast<size_t>(_model->joints[joint])) : nullptr;
+    }
 
     /// One matrix a joint of the skin, taking a vertex of the mesh from where it stands at rest to where
     /// the joints have moved it, in the space of this component's entity (not the world's): the renderer

@@ -104,8 +104,8 @@ Bounds SkinnedRenderer::WorldBounds() const
 {
     Bounds bounds;
     const Entity& entity = GetEntity();
-    for (const int node : _model.GetModel().joints)
-        if (const Entity* joint = _model.Node(_model.GetModel().nodes[node].name))
+    for (size_t j = 0; j < _model.GetModel().joints.size(); ++j)
+        if (const Entity* joint = _model.Joint(j))
             bounds.Encapsulate(entity.WorldToLocal(joint->Position()));
     if (bounds.IsEmpty())
         bounds.Encapsulate(Vec3());
