@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     try {
         for (const Stickman::Build& build : {Stickman::Hero(), Stickman::Boss(), Stickman::BigBoss()}) {
             const std::vector<Engine::ModelMesh> meshes = {Stickman::MakeMesh(build, {"Detailed", 0.024f}),
-                                                           Stickman::MakeMesh(build, {"Low", 0.06f})};
+                                                           Stickman::MakeMesh(build, {"Low", 0.075f})};
             const std::string path = out + "/stickman_" + build.name + ".glb";
             Stickman::WriteModel(path, build, meshes, Stickman::MakeClips(build));
             fmt::print("{}: {} and {} triangles\n", path, meshes[0].indices.size() / 3,
