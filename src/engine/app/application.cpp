@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/animation/animation_loop.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -68,6 +69,7 @@ void Application::Frame(float realSeconds)
     components.Update();
     routines.ResumeAfterUpdate();
 
+    PerRun<AnimationLoop>().Step();
     components.LateUpdate();
 
     Ui::CanvasSystem::LayOutAndDraw();
