@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/cameras/camera_rig.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
@@ -67,6 +68,7 @@ void Application::Frame(float realSeconds)
     routines.ResumeAfterUpdate();
 
     components.LateUpdate();
+    CameraRig::RunAll(Time::UnscaledDeltaTime());
 
     if (_draw)
         Log::CatchErrors(_draw);
