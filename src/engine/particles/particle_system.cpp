@@ -3,7 +3,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
 
@@ -19,22 +19,12 @@ constexpr int DotSize = 32;
 
 /// What every system draws with: one card, a soft round dot on it, and a material for each blending.
 struct ParticleLooks {
-    std::shared_ptr<Mesh> card = MakeCard();
+    std::shared_ptr<Mesh> card = std::make_shared<Mesh>(MeshShapes::Card());
     std::shared_ptr<Texture> dot = MakeDot();
     std::shared_ptr<Material> additive = MakeMaterial(Blending::Additive);
     std::shared_ptr<Material> transparent = MakeMaterial(Blending::Transparent);
     long steps = 0;
     int32_t systems = 0;
-
-    static std::shared_ptr<Mesh> MakeCard()
-    {
-        auto card = std::make_shared<Mesh>("Particle");
-        card->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
-        card->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        card->SetNormals({-Axis::Z, -Axis::Z, -Axis::Z, -Axis::Z});
-        card->SetTriangles({0, 1, 2, 0, 2, 3});
-        return card;
-    }
 
     static std::shared_ptr<Texture> MakeDot()
     {
