@@ -68,7 +68,8 @@ void CameraRig::Run(float unscaledSeconds)
 
     const CameraShot target = winner->Shot(aspect);
     if (IsBlending()) {
-        if (const VirtualCamera* from = _from.Get())
+        // A camera that has stopped running is no longer kept up to date: blend from where it stopped.
+        if (const VirtualCamera* from = _from.Get(); from && from->IsRunning())
             _fromShot = from->Shot(aspect);
         const float progress = Clamp01(_blendElapsed / _blendTime);
         _output = CameraShot::Blend(_fromShot, target, (_blendEasing ? _blendEasing : EaseInOut)(progress));

@@ -56,12 +56,16 @@ Quat Compose(Vec3 toTarget, Vec2 screenPoint, float fieldOfView, float aspect)
 void VirtualCamera::Follow(Entity* target)
 {
     _follow = target;
+    _isFollowing = target != nullptr;
     _isSmoothing = false;
 }
 
 void VirtualCamera::LookAt(Entity* target)
 {
     _lookAt = target;
+    _isLooking = target != nullptr;
+    if (target)
+        _lookPoint = target->Position();
 }
 
 void VirtualCamera::SetPriority(int priority)
@@ -73,10 +77,10 @@ void VirtualCamera::SetPriority(int priority)
 
 Vec3 VirtualCamera::FollowPlace() const
 {
-    const Entity* target = _follow.Get();
-    if (!target)
-        return GetEntity().Position();
-    return target->Position() + YawOf(target->Rotation()) * followOffset;
+    if (const Entity* target = _follow.Get())
+        return target->Position() + YawOf(target->Rotation()) * followOffset;
+    // A target that has gone leaves the camera where it was.
+    return _isFollowing && _isSmoothing ? _smoothed : GetEntity().Position();
 }
 
 Vec3 VirtualCamera::AvoidScenery(Vec3 position) const
@@ -85,6 +89,7 @@ Vec3 VirtualCamera::AvoidScenery(Vec3 position) const
     if (!obstacleLayers || !pivot)
         return position;
     const Vec3 from = pivot->Position();
+    // From the subject out to the camera, so that the camera comes in front of what hides it.
     const Vec3 away = position - from;
     const float distance = glm::length(away);
     if (distance <= SceneryMargin)
@@ -97,6 +102,8 @@ Vec3 VirtualCamera::AvoidScenery(Vec3 position) const
 
 void VirtualCamera::Advance(float unscaledSeconds)
 {
+    if (const Entity* lookAt = _lookAt.Get())
+        _lookPoint = lookAt->Position();
     const Vec3 place = FollowPlace();
     if (followDamping <= 0 || !_isSmoothing) {
         _smoothed = place;
@@ -115,11 +122,12 @@ void VirtualCamera::Snap()
 CameraShot VirtualCamera::Shot(float aspect) const
 {
     CameraShot shot;
-    shot.position = AvoidScenery(_isSmoothing && followDamping > 0 ? _smoothed : FollowPlace());
+    shot.position = AvoidScenery(_isSmoothing ? _smoothed : FollowPlace());
     shot.fieldOfView = Clamp(fieldOfView * zoomScale, 1.0f, 179.0f);
     const Entity* lookAt = _lookAt.Get();
-    if (lookAt && glm::length(lookAt->Position() - shot.position) > 1e-4f)
-        shot.rotation = Compose(lookAt->Position() - shot.position, screenPoint, shot.fieldOfView, aspect);
+    const Vec3 lookPoint = lookAt ? lookAt->Position() : _lookPoint;
+    if (_isLooking && glm::length(lookPoint - shot.position) > 1e-4f)
+        shot.rotation = Compose(lookPoint - shot.position, screenPoint, shot.fieldOfView, aspect);
     else
         shot.rotation = GetEntity().Rotation();
     if (tilt != 0 || pan != 0)

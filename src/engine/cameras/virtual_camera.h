@@ -81,6 +81,9 @@ private:
     Weak<Entity> _lookAt;
     int _priority = 0;
     uint64_t _stamp = 0;
+    bool _isFollowing = false;
+    bool _isLooking = false;
+    Vec3 _lookPoint;
     Vec3 _smoothed;
     bool _isSmoothing = false;
 };

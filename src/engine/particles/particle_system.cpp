@@ -127,7 +127,7 @@ void ParticleSystem::Emit(int count)
         return;
     Wake();
     for (int i = 0; i < count && ParticleCount() < settings.MaxParticles; ++i)
-        EmitOne();
+        EmitOne(0);
 }
 
 void ParticleSystem::Wake()
@@ -159,7 +159,7 @@ void ParticleSystem::Finish()
     Unregister(*this);
 }
 
-void ParticleSystem::EmitOne()
+void ParticleSystem::EmitOne(float age)
 {
     Vec3 place;
     Vec3 direction = Axis::Z;
@@ -187,6 +187,8 @@ void ParticleSystem::EmitOne()
                       .velocity = direction * Between(_random, settings.Speed),
                       .lifetime = std::max(1e-3f, Between(_random, settings.Lifetime)),
                       .size = Between(_random, settings.Size)};
+    particle.age = std::min(age, particle.lifetime * 0.5f);
+    particle.position += particle.velocity * particle.age;
     if (settings.Space == ParticleSpace::World) {
         const Entity& entity = GetEntity();
         particle.position = entity.LocalToWorld(particle.position);
@@ -221,7 +223,7 @@ void ParticleSystem::Step(float seconds)
             while (_nextBurst < settings.Bursts.size() && settings.Bursts[_nextBurst].Time <= inCycle) {
                 for (int i = 0;
                      i < settings.Bursts[_nextBurst].Count && ParticleCount() < settings.MaxParticles; ++i)
-                    EmitOne();
+                    EmitOne(0);
                 ++_nextBurst;
             }
             if (_cycleTime < end)
@@ -233,10 +235,13 @@ void ParticleSystem::Step(float seconds)
             _cycleTime -= end;
             _nextBurst = 0;
         }
+        // Spread over the frame as if let go one by one, so that a fast stream does not come in clumps.
+        const float owedBefore = _rateOwed;
         _rateOwed += settings.Rate * seconds;
-        for (; _rateOwed >= 1; _rateOwed -= 1)
+        for (float due = std::floor(owedBefore) + 1; due <= _rateOwed; due += 1)
             if (ParticleCount() < settings.MaxParticles)
-                EmitOne();
+                EmitOne((_rateOwed - due) / settings.Rate);
+        _rateOwed -= std::floor(_rateOwed);
     }
 
     _bounds = {};

@@ -65,7 +65,8 @@ private:
     void Wake();
     Routine Run();
     void Step(float seconds);
-    void EmitOne();
+    /// One new particle, already `age` seconds on its way.
+    void EmitOne(float age);
     void Finish();
 
     std::vector<Particle> _particles;

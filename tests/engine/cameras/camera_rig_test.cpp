@@ -140,11 +140,14 @@ TEST_F(CameraRigs, FollowAndLookAtKeepTheSubjectAtItsScreenPoint)
     }
 }
 
-TEST_F(CameraRigs, ADampedFollowLagsAndSettles)
+TEST_F(CameraRigs, ADampedFollowLagsSettlesAndHoldsWhenItsTargetHasGone)
 {
     Entity& subject = Entity::Create("Hero");
-    VirtualCamera& running = Add("Running", {}, 1, 0);
+    Entity& boss = Entity::Create("Boss");
+    boss.SetPosition({0, 0, 30});
+    VirtualCamera& running = Add("Running", {-5, 0, 0}, 1, 0);
     running.Follow(&subject);
+    running.LookAt(&boss);
     running.followDamping = 0.2f;
     RunFrames(1);
     subject.SetPosition({0, 0, 10});
@@ -153,6 +156,13 @@ TEST_F(CameraRigs, ADampedFollowLagsAndSettles)
     EXPECT_NEAR(Shown().z, 10 * (1 - std::exp(-1.0f)), 0.05f);
     RunFrames(120);
     EXPECT_TRUE(IsNear(Shown(), {0, 0, 10}, 1e-3f));
+
+    const Quat looking = camera->GetEntity().Rotation();
+    subject.DestroyNow();
+    boss.DestroyNow();
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(Shown(), {0, 0, 10}, 1e-3f)) << "not back at its own entity";
+    EXPECT_NEAR(glm::dot(camera->GetEntity().Rotation(), looking), 1, 1e-5f);
 }
 
 TEST_F(CameraRigs, StopsInFrontOfSceneryBetweenItAndItsSubject)
