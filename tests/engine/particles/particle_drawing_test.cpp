@@ -85,12 +85,7 @@ TEST_F(ParticlePresets, EveryPresetInPlay)
     Entity& sun = Entity::Create("Sun");
     sun.SetRotation(FromEuler({50, 30, 0}));
     sun.Add<Light>();
-    Entity& road = Entity::Create("Road");
-    auto& renderer = road.Add<MeshRenderer>();
-    renderer.mesh = std::make_shared<Mesh>(MeshShapes::Box({12, 0.5f, 30}));
-    renderer.materials = {std::make_shared<Material>("lit")};
-    renderer.properties.SetColor("_Color", Color::Rgb(0x6F86B8));
-    road.SetPosition({0, -0.25f, 8});
+    AddSolid("Road", MeshShapes::Box({12, 0.5f, 30}), Color::Rgb(0x6F86B8), {0, -0.25f, 8});
 
     const char* names[] = {"collect",      "color_change", "punch",        "damage",       "fatality",
                            "wall_dust",    "wall_chips",   "gem_sparkle",  "key",          "painter_field",
