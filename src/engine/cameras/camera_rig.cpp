@@ -73,6 +73,8 @@ void CameraRig::Run(float unscaledSeconds)
             _fromShot = from->Shot(aspect);
         const float progress = Clamp01(_blendElapsed / _blendTime);
         _output = CameraShot::Blend(_fromShot, target, (_blendEasing ? _blendEasing : EaseInOut)(progress));
+        // The way between two clear shots may still cut through a wall.
+        _output.position = winner->KeepClearOfScenery(_output.position);
     } else {
         _output = target;
     }

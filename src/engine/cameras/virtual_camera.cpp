@@ -83,7 +83,7 @@ Vec3 VirtualCamera::FollowPlace() const
     return _isFollowing && _isSmoothing ? _smoothed : GetEntity().Position();
 }
 
-Vec3 VirtualCamera::AvoidScenery(Vec3 position) const
+Vec3 VirtualCamera::KeepClearOfScenery(Vec3 position) const
 {
     const Entity* pivot = _lookAt ? _lookAt.Get() : _follow.Get();
     if (!obstacleLayers || !pivot)
@@ -122,7 +122,7 @@ void VirtualCamera::Snap()
 CameraShot VirtualCamera::Shot(float aspect) const
 {
     CameraShot shot;
-    shot.position = AvoidScenery(_isSmoothing ? _smoothed : FollowPlace());
+    shot.position = KeepClearOfScenery(_isSmoothing ? _smoothed : FollowPlace());
     shot.fieldOfView = Clamp(fieldOfView * zoomScale, 1.0f, 179.0f);
     const Entity* lookAt = _lookAt.Get();
     const Vec3 lookPoint = lookAt ? lookAt->Position() : _lookPoint;

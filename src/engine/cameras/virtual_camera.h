@@ -60,6 +60,8 @@ public:
 
     /// The place it asks for now, with the smoothing as it stands, for a screen of that width by height.
     CameraShot Shot(float aspect) const;
+    /// The place moved in front of the scenery of obstacleLayers that stands between it and the target.
+    Vec3 KeepClearOfScenery(Vec3 position) const;
     /// Moves the smoothing on. The rig calls it once a frame for every live camera.
     void Advance(float unscaledSeconds);
     /// Drops the smoothing, so that the camera stands at once where it should.
@@ -75,7 +77,6 @@ private:
     void Deactivated() override;
 
     Vec3 FollowPlace() const;
-    Vec3 AvoidScenery(Vec3 position) const;
 
     Weak<Entity> _follow;
     Weak<Entity> _lookAt;

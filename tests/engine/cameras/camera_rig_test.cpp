@@ -185,6 +185,18 @@ TEST_F(CameraRigs, StopsInFrontOfSceneryBetweenItAndItsSubject)
     // The wall's near face is at z −4.5; the camera keeps a little in front of it.
     EXPECT_GT(Shown().z, -4.5f);
     EXPECT_LT(Shown().z, -4);
+
+    // Nor does a blend from a camera behind the wall cut through it on the way.
+    VirtualCamera& behind = Add("Behind", {0, 0, -12}, 2, 0);
+    RunFrames(1);
+    EXPECT_NEAR(Shown().z, -12, 1e-4f);
+    behind.SetPriority(0);
+    running.blendTime = 1;
+    running.SetPriority(3);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        EXPECT_TRUE(Shown().z > -4.5f || Shown().z < -5.5f) << "inside the wall at frame " << frame;
+    }
 }
 
 TEST_F(CameraRigs, AnImpulseShakesCamerasWithinItsReachAndDiesAway)

@@ -2,6 +2,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
+#include "engine/render/renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/entity.h"
 #include "support/offscreen_test.h"
@@ -67,6 +68,20 @@ TEST_F(ParticleDrawing, GlowsAddLightAndDustHidesWhatIsBehind)
     camera->GetEntity().SetRotation(FromEuler({0, 90, 0}));
     Draw();
     EXPECT_GT(AtWorld({-1.5f, 0, 0}).b, background.b + 0.5f);
+}
+
+TEST_F(ParticleDrawing, ASystemsParticlesAreDrawnTogether)
+{
+    ParticleSystem& sparks = Add({}, {.Duration = 0.1f,
+                                      .Lifetime = {5, 5},
+                                      .Speed = {0, 0.5f},
+                                      .Bursts = {{.Time = 0, .Count = 100}},
+                                      .Radius = 2});
+    sparks.Play();
+    Draw();
+    const auto& stats = window->GetRenderer().LastStats();
+    EXPECT_GE(stats.instances, 100);
+    EXPECT_LE(stats.drawCalls, 3);
 }
 
 /// Not a check: a picture of every preset in play, to judge by eye.
