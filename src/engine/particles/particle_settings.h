@@ -28,8 +28,9 @@ struct ParticleBurst {
 
 /// How one particle system emits, moves and draws its particles, in metres, seconds and degrees. Each
 /// new particle draws its lifetime, speed and size between the two numbers of the pair. Over its life
-/// (0 to 1) its colour is the start colour times ColorOverLife, and its size is multiplied by
-/// SizeOverLife (1 when the curve has no key). Loaded by name from assets/particles/<name>.json:
+/// (0 to 1) its colour is the start colour (times one of RandomColors) times ColorOverLife, and its size is
+/// multiplied by SizeOverLife (1 when the curve has no key). Loaded by name from
+/// assets/particles/<name>.json:
 ///
 ///     system.settings = *Resources::Load<ParticleSettings>("collect");
 struct ParticleSettings {
@@ -40,6 +41,8 @@ struct ParticleSettings {
     Vec2 Speed{1, 2};
     Vec2 Size{0.2f, 0.3f};
     Color StartColor = Colors::White;
+    /// Each particle takes one of these at random, times the start colour, as confetti does; none is white.
+    std::vector<Color> RandomColors;
     Gradient ColorOverLife;
     Curve SizeOverLife;
     /// Metres a second squared, in the world.
@@ -62,9 +65,9 @@ struct ParticleSettings {
     Blending Blend = Blending::Additive;
     /// Follows the real clock rather than the game's, which slow motion slows.
     bool IsUnscaled = false;
-    RECORD_FIELDS(Duration, IsLooping, Lifetime, Speed, Size, StartColor, ColorOverLife, SizeOverLife,
-                  Gravity, Drag, Rate, Bursts, Shape, Radius, Angle, BoxSize, Space, MaxParticles, Blend,
-                  IsUnscaled)
+    RECORD_FIELDS(Duration, IsLooping, Lifetime, Speed, Size, StartColor, RandomColors, ColorOverLife,
+                  SizeOverLife, Gravity, Drag, Rate, Bursts, Shape, Radius, Angle, BoxSize, Space,
+                  MaxParticles, Blend, IsUnscaled)
 
     /// Throws FileError, naming the file and the field.
     static std::shared_ptr<ParticleSettings> LoadResource(const std::string& name);

@@ -186,7 +186,11 @@ void ParticleSystem::EmitOne(float age)
     Particle particle{.position = place,
                       .velocity = direction * Between(_random, settings.Speed),
                       .lifetime = std::max(1e-3f, Between(_random, settings.Lifetime)),
-                      .size = Between(_random, settings.Size)};
+                      .size = Between(_random, settings.Size),
+                      .color = settings.StartColor};
+    if (!settings.RandomColors.empty())
+        particle.color = particle.color * settings.RandomColors[static_cast<size_t>(_random.Next(
+                                              static_cast<int32_t>(settings.RandomColors.size())))];
     particle.age = std::min(age, particle.lifetime * 0.5f);
     particle.position += particle.velocity * particle.age;
     if (settings.Space == ParticleSpace::World) {
@@ -272,7 +276,7 @@ void ParticleSystem::Collect(const DrawView& view, DrawList& list) const
         list.push_back({.mesh = looks.card.get(),
                         .material = material,
                         .matrix = PoseMatrix(place, facing, Vec3(size)),
-                        .color = settings.StartColor * settings.ColorOverLife.Evaluate(life),
+                        .color = particle.color * settings.ColorOverLife.Evaluate(life),
                         .castsShadows = false,
                         .receivesShadows = false});
     }

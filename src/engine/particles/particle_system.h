@@ -58,6 +58,7 @@ private:
         float age = 0;
         float lifetime = 1;
         float size = 1;
+        Color color;
     };
 
     void Deactivated() override;

@@ -7,6 +7,9 @@
 #include "engine/scene/entity.h"
 #include "support/offscreen_test.h"
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -94,33 +97,34 @@ TEST_F(ParticlePresets, EveryPresetInPlay)
 {
     if (!std::getenv("TOLVANE_TEST_SHOTS"))
         GTEST_SKIP() << "only for a look, with TOLVANE_TEST_SHOTS set";
-    camera->GetEntity().SetPosition({0, 12, -9});
-    camera->GetEntity().SetRotation(FromEuler({42, 0, 0}));
+    camera->GetEntity().SetPosition({0, 19, -8});
+    camera->GetEntity().SetRotation(FromEuler({55, 0, 0}));
     camera->background = Color::Rgb(0x7FC8F0);
     Entity& sun = Entity::Create("Sun");
     sun.SetRotation(FromEuler({50, 30, 0}));
     sun.Add<Light>();
     AddSolid("Road", MeshShapes::Box({12, 0.5f, 30}), Color::Rgb(0x6F86B8), {0, -0.25f, 8});
 
-    const char* names[] = {"collect",      "color_change", "punch",        "damage",       "fatality",
-                           "wall_dust",    "wall_chips",   "gem_sparkle",  "key",          "painter_field",
-                           "chest_damage", "chest_open",   "chest_shine",  "fireworks",    "rage_wind",
-                           "boss_smoke",   "boss_wind",    "lava_bubbles", "upgrade_flash"};
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(AssetsFolder() + "/particles"))
+        names.push_back(file.path().stem().string());
+    std::ranges::sort(names);
     const Color colors[] = {Color::Rgb(0x00BE1A), Color::Rgb(0xE8283C), Color::Rgb(0xFFD21F)};
     int i = 0;
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         ParticleSystem& system =
-            Add({(static_cast<float>(i % 4) - 1.5f) * 3.2f, 1, static_cast<float>(i / 4) * 4.0f}, {});
+            Add({(static_cast<float>(i % 4) - 1.5f) * 3.2f, 1, static_cast<float>(i / 4) * 3.6f}, {});
         system.Use(name, colors[i % 3]);
-        if (std::string(name).find("wind") != std::string::npos)
+        if (name.ends_with("wind"))
             system.GetEntity().SetRotation(FromEuler({0, 180, 0}));
-        if (std::string(name) == "chest_open" || std::string(name) == "upgrade_flash" ||
-            std::string(name) == "wall_chips" || std::string(name) == "chest_damage")
+        // These throw upwards.
+        if (name == "chest_open" || name == "upgrade_flash" || name == "wall_chips" ||
+            name == "chest_damage" || name == "confetti")
             system.GetEntity().SetRotation(FromEuler({-90, 0, 0}));
         system.Play();
         Entity& label = Entity::Create(name);
-        label.SetPosition(system.GetEntity().Position() + Vec3(0, -0.9f, -1.2f));
-        label.SetRotation(FromEuler({42, 0, 0}));
+        label.SetPosition(system.GetEntity().Position() + Vec3(0, -0.9f, -1.3f));
+        label.SetRotation(FromEuler({55, 0, 0}));
         auto& text = label.Add<WorldText>();
         text.text = name;
         text.height = 0.5f;

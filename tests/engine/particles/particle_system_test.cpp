@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "support/engine_test.h"
 
@@ -141,6 +142,33 @@ TEST_F(Particles, GravityPullsAndAWorldSystemLeavesItsParticlesBehind)
     EXPECT_NEAR(local.WorldBounds().Center().y, -5.08f, 0.05f);
 }
 
+TEST_F(Particles, EachParticleTakesOneOfTheRandomColoursOverItsLife)
+{
+    const Color red = Color::Rgb(0xFF0000);
+    const Color blue = Color::Rgb(0x0000FF);
+    ParticleSettings settings = Burst(60, 1);
+    settings.StartColor = Color::Rgb(0xFFFFFF, 0.5f);
+    settings.RandomColors = {red, blue};
+    settings.ColorOverLife = {{{0, Colors::White}, {1, Color::Rgb(0xFFFFFF, 0)}}};
+    ParticleSystem& confetti = Add("Confetti", settings);
+    confetti.Play();
+    RunSeconds(0.5f);
+
+    Entity& eye = Entity::Create("Eye");
+    const DrawView view{.camera = &eye.Add<Camera>()};
+    DrawList list;
+    confetti.Collect(view, list);
+    ASSERT_EQ(list.size(), 60u);
+    int reds = 0;
+    for (const DrawItem& item : list) {
+        reds += item.color.r > 0 ? 1 : 0;
+        EXPECT_TRUE(item.color.r == 0 || item.color.b == 0);
+        EXPECT_NEAR(item.color.a, 0.5f * 0.5f, 0.02f) << "half way through its life";
+    }
+    EXPECT_GT(reds, 10);
+    EXPECT_LT(reds, 50);
+}
+
 TEST_F(Particles, EveryPresetLoadsAndTakesItsTint)
 {
     const Color green = Color::Rgb(0x00BE1A);
@@ -153,7 +181,7 @@ TEST_F(Particles, EveryPresetLoadsAndTakesItsTint)
         EXPECT_TRUE(preset->Rate > 0 || !preset->Bursts.empty()) << file.path() << " lets nothing go";
         ++count;
     }
-    EXPECT_GE(count, 19);
+    EXPECT_GE(count, 21);
     EXPECT_THROW(Add("Missing", {}).Use("no such preset"), FileError);
 }
 
