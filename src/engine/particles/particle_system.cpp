@@ -36,7 +36,7 @@ struct ParticleLooks {
                 const float edge = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
                 // A bright core that fades smoothly to the rim.
                 const float alpha = edge * edge * (3 - 2 * edge);
-                uint8_t* pixel = &pixels[static_cast<size_t>((y * DotSize + x) * 4)];
+                uint8_t* pixel = &pixels[(static_cast<size_t>(y) * DotSize + static_cast<size_t>(x)) * 4];
                 pixel[0] = pixel[1] = pixel[2] = 255;
                 pixel[3] = static_cast<uint8_t>(std::lround(alpha * 255));
             }

@@ -61,7 +61,7 @@ TEST_F(CameraLook, TheSubjectStaysWholeOnScreenThroughABlend)
     for (int frame = 0; frame < 60; ++frame) {
         RunFrames(1);
         // Both fighters stay in view all the way from one shot to the other.
-        for (Vec3 point : {hero->Position(), boss->Position() + Vec3(0, 1.8f, 0), boss->Position()})
+        for (const Vec3& point : {hero->Position(), boss->Position() + Vec3(0, 1.8f, 0), boss->Position()})
             EXPECT_TRUE(onScreen(point)) << "frame " << frame;
         if (frame == 30)
             Draw("-blending");

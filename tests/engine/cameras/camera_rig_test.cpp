@@ -114,11 +114,11 @@ TEST_F(CameraRigs, FollowAndLookAtKeepTheSubjectAtItsScreenPoint)
         float yaw;
         float tilt;
     };
-    for (auto [screenPoint, place, yaw, tilt] : {Case{{0.5f, 0.5f}, {0, 0, 0}, 0, 0},
-                                                 {{0.5f, 0.35f}, {3, 1, 40}, 0, 0},
-                                                 {{0.2f, 0.8f}, {-4, 0, 12}, 90, 0},
-                                                 {{0.9f, 0.1f}, {2, 0, -5}, -30, 0},
-                                                 {{0.5f, 0.5f}, {0, 0, 0}, 0, 10}}) {
+    for (const auto& [screenPoint, place, yaw, tilt] : {Case{{0.5f, 0.5f}, {0, 0, 0}, 0, 0},
+                                                        {{0.5f, 0.35f}, {3, 1, 40}, 0, 0},
+                                                        {{0.2f, 0.8f}, {-4, 0, 12}, 90, 0},
+                                                        {{0.9f, 0.1f}, {2, 0, -5}, -30, 0},
+                                                        {{0.5f, 0.5f}, {0, 0, 0}, 0, 10}}) {
         subject.SetPosition(place);
         subject.SetRotation(FromEuler({0, yaw, 0}));
         running.screenPoint = screenPoint;

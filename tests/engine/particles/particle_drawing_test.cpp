@@ -112,8 +112,9 @@ TEST_F(ParticlePresets, EveryPresetInPlay)
     const Color colors[] = {Color::Rgb(0x00BE1A), Color::Rgb(0xE8283C), Color::Rgb(0xFFD21F)};
     int i = 0;
     for (const std::string& name : names) {
+        const int row = i / 4;
         ParticleSystem& system =
-            Add({(static_cast<float>(i % 4) - 1.5f) * 3.2f, 1, static_cast<float>(i / 4) * 3.6f}, {});
+            Add({(static_cast<float>(i % 4) - 1.5f) * 3.2f, 1, static_cast<float>(row) * 3.6f}, {});
         system.Use(name, colors[i % 3]);
         if (name.ends_with("wind"))
             system.GetEntity().SetRotation(FromEuler({0, 180, 0}));

@@ -70,9 +70,9 @@ protected:
         camera->layerCullDistances[MobLayer] = 30;
     }
 
-    MeshRenderer& Add(const std::string& name, Mesh mesh, Color color, Vec3 position)
+    MeshRenderer& Add(const std::string& name, const Mesh& mesh, Color color, Vec3 position)
     {
-        return AddSolid(name, std::move(mesh), color, position);
+        return AddSolid(name, mesh, color, position);
     }
 
     void Draw()
