@@ -29,7 +29,8 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 struct OpenFonts {
     OpenFonts()
     {
-        if (!TTF_WasInit() && TTF_Init() != 0)
+        // Counted: another user of the library keeps its own start.
+        if (TTF_Init() != 0)
             throw FileError(FontsFolder, std::string("fonts cannot be drawn: ") + TTF_GetError());
     }
 

@@ -63,7 +63,7 @@ TEST_F(WorldTexts, DrawOnACardInTheWorldAndRedrawWhenTheTextChanges)
     label.text = "x1.2";
     label.style = {.face = FontFace::Heading, .pixelSize = 64, .color = Fill, .outlineColor = Ring};
     label.height = 1.5f;
-    Draw();
+    Draw("-front");
 
     const Vec2 size = label.Size();
     EXPECT_NEAR(size.y, 1.5f, 1e-5f);
@@ -82,6 +82,8 @@ TEST_F(WorldTexts, DrawOnACardInTheWorldAndRedrawWhenTheTextChanges)
     Draw();
     EXPECT_GT(label.Picture().Width(), wide);
     EXPECT_GT(label.Size().x, size.x);
+    // The longer text shows on screen beyond where the shorter one ended.
+    EXPECT_GT(CountNear(*picture, Fill, {high.x + 2, low.y}, {180, high.y}), 20);
 
     // Seen from behind, the card is not drawn mirrored: it is not drawn at all.
     entity.SetRotation(FromEuler({0, 180, 0}));
