@@ -18,7 +18,7 @@ namespace Engine {
 /// Targets are weak: a camera whose target has gone holds its last place. Smoothing runs on unscaled
 /// time, so a slowed game does not slow its cameras.
 ///
-///     auto& running = rig.AddChild("Running").Add<VirtualCamera>();
+///     auto& running = cameras.AddChild("Running").Add<VirtualCamera>();
 ///     running.Follow(&pointer);
 ///     running.LookAt(&pointer);
 ///     running.followOffset = {0, 6, -9};
@@ -36,6 +36,8 @@ public:
     /// Where the look-at target shows, in fractions of the screen from its bottom left.
     Vec2 screenPoint{0.5f, 0.5f};
 
+    /// Recomposition, as the fight cameras are framed to the fighters' size: the field of view times
+    /// the zoom, then tilt and pan in degrees.
     float zoomScale = 1;
     float tilt = 0;
     float pan = 0;
@@ -64,7 +66,7 @@ public:
     Vec3 KeepClearOfScenery(Vec3 position) const;
     /// Moves the smoothing on. The rig calls it once a frame for every live camera.
     void Advance(float unscaledSeconds);
-    /// Drops the smoothing, so that the camera stands at once where it should.
+    /// Drops the smoothing, so that the camera stands at once where it should, as after a restart.
     void Snap();
 
     /// For the rig: which live camera came last among equals.
