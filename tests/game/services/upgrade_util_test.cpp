@@ -1,4 +1,5 @@
 #include "game/data/player_state_data.h"
+#include "game/services/chest_room_multiplier_provider.h"
 #include "game/services/upgrade_util.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ TEST(Upgrades, MultipliersGrowByOneMoreStepEveryFewLevels)
     EXPECT_FLOAT_EQ(upgrades.GetTargetMultiplier(5, 0.5f), 1.4f);
     EXPECT_FLOAT_EQ(upgrades.GetFlyingDistance(1.8f, 2.5f), 20);
     EXPECT_FLOAT_EQ(upgrades.MultiplierIncrementValue(), 0.1f);
+
+    Game::Models::GameModel model;
+    model.KickLevel = 5;
+    const Game::Features::ChestRoom::Services::ChestRoomMultiplierProvider chestRoom(model, upgrades);
+    EXPECT_FLOAT_EQ(chestRoom.GetMultiplier(), 1.8f) << "a full-power kick at the kick level";
 }
 
 TEST(Upgrades, PricesRoundToAStepThatGrowsWithThem)
