@@ -2,8 +2,11 @@
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
 #include "game/data/localization_settings.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/data/road_position_data.h"
 #include "support/engine_test.h"
+
+#include <set>
 
 using namespace Engine;
 using namespace Game::Configs;
@@ -111,6 +114,33 @@ TEST(RoadPositions, ACharacterKeepsToThePartOfASplitRoadWhereItStands)
             << EnumName(profile) << " " << targetX;
     }
     EXPECT_FALSE(RoadPositionData(RoadProfileType::Slide, 0, 10, 2).HasHeightDifference);
+}
+
+TEST(RedeemCodes, EntriesByCodeAndByIndex)
+{
+    RedeemPopupSettings settings;
+    settings.RedeemInfos = {{.RedeemCode = 40213, .PendantIndex = {1}, .Icon = {"egg0"}, .Name = "Sun"},
+                            {.RedeemCode = 907, .PendantIndex = {2, 3}, .Icon = {"egg1"}, .Name = "Moon"},
+                            {.RedeemCode = 907, .Name = "Echo"}};
+    EXPECT_EQ(settings.GetRedeemCodes(0), (std::vector<int>{4, 0, 2, 1, 3}));
+    EXPECT_EQ(settings.GetRedeemCodes(1), (std::vector<int>{9, 0, 7}));
+    EXPECT_EQ(settings.GetCodeIndex(907), 1) << "the first entry with the code";
+    EXPECT_EQ(settings.GetCodeIndex(40214), -1);
+    EXPECT_TRUE(settings.EqualCode(40213));
+    EXPECT_EQ(settings.GetName(0), "Sun");
+    EXPECT_FALSE(settings.GetIcon(0)) << "the first entry shows no icon";
+    EXPECT_EQ(settings.GetIcon(1).path, "egg1");
+    EXPECT_EQ(settings.GetPendant(-3), std::vector<int>{1}) << "a negative index reads as the first";
+
+    settings.SpecialSkinInfo = {
+        {.Name = "Giant", .PendantIndex = 4, .SpecialAbility = Game::Models::SpecialAbility::BigSize},
+        {.Name = "Ghost", .PendantIndex = 5, .SpecialAbility = Game::Models::SpecialAbility::IgnoreWall}};
+    EXPECT_EQ(settings.GetSpecialSkinInfoPendantIndex("Ghost"), 5);
+    EXPECT_EQ(settings.GetSpecialSkinInfoSpecialAbility("Giant"), Game::Models::SpecialAbility::BigSize);
+    std::set<std::string> drawn;
+    for (int i = 0; i < 40; ++i)
+        drawn.insert(std::get<0>(settings.GetRandomSpecialSkinInfo()));
+    EXPECT_EQ(drawn, (std::set<std::string>{"Ghost", "Giant"}));
 }
 
 } // namespace
