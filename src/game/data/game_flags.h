@@ -1,7 +1,7 @@
 #pragma once
 
-/// The build's flags, fixed when the program starts: this build is the release for Android phones in
-/// the Chinese edition, not a developer build.
+/// The build's flags, which the program's options set once at the start: by default the release for
+/// Android phones in the Chinese edition, not a developer build.
 namespace Game::DataTypes {
 
 class GameFlags {
@@ -11,8 +11,9 @@ public:
     static inline bool IsAndroid = true;
     static inline bool IsIOS = false;
     static inline bool IsChineseVersion = true;
-    /// Set by the level editor's context.
-    static inline bool IsLevelEditorMode = false;
+
+    /// Set by the level editor's context; false again in every new run.
+    static bool& IsLevelEditorMode();
 };
 
 } // namespace Game::DataTypes

@@ -17,7 +17,7 @@ public:
     const std::string& Id() const { return _id; }
 
     /// Belarusian and Ukrainian read the Russian text; Chinese reads the second Chinese text where one
-    /// is given and LocalizationSettings::UseChinese2 is set.
+    /// is given and LocalizationSettings::UseChinese2() is set.
     const std::string& GetLocalizedText(Engine::SystemLanguage language) const;
 
     std::string _id;
@@ -32,8 +32,8 @@ public:
 /// The texts shown to the player, by id, in the language that the localization applier chose.
 class LocalizationSettings : public SettingsRecord<LocalizationSettings> {
 public:
-    /// The second Chinese texts are for one store's channels.
-    static inline bool UseChinese2 = false;
+    /// The second Chinese texts are for one store's channels; false again in every new run.
+    static bool& UseChinese2();
 
     /// Sets UseChinese2 when the channel's name holds "4399", and registers the texts by id: an id
     /// given twice logs an error, and its first text stays.

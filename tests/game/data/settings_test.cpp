@@ -82,15 +82,16 @@ TEST_F(Settings, TextsFallBackToEnglish)
           {"EnglishOnly", SystemLanguage::Chinese, false, "Level"},
           {"EnglishOnly", SystemLanguage::Russian, false, "Level"},
           {"Missing", SystemLanguage::English, false, std::nullopt}}) {
-        LocalizationSettings::UseChinese2 = useChinese2;
+        LocalizationSettings::UseChinese2() = useChinese2;
         texts.SetLanguage(language);
         EXPECT_EQ(texts.GetLocalizedText(id), text) << id << " in " << EnumName(language);
     }
-    LocalizationSettings::UseChinese2 = false;
+    LocalizationSettings::UseChinese2() = false;
     texts.Initialize("channel_4399_b");
-    EXPECT_TRUE(LocalizationSettings::UseChinese2);
+    EXPECT_TRUE(LocalizationSettings::UseChinese2());
     TakeErrors();
-    LocalizationSettings::UseChinese2 = false;
+    Restart();
+    EXPECT_FALSE(LocalizationSettings::UseChinese2()) << "a new run starts without it";
 }
 
 TEST(RoadPositions, ACharacterKeepsToThePartOfASplitRoadWhereItStands)
