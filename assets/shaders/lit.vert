@@ -6,6 +6,7 @@ layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
 layout(location = 4) in mat4 a_Model;
 layout(location = 8) in vec4 a_InstanceColor;
+#include "skin.glsl"
 
 uniform mat4 u_ViewProjection;
 uniform mat4 u_ShadowMatrix;
@@ -20,9 +21,10 @@ out vec4 v_Shadow;
 
 void main()
 {
-    vec4 world = a_Model * vec4(a_Position, 1.0);
+    mat4 model = a_Model * Skin();
+    vec4 world = model * vec4(a_Position, 1.0);
     // The cofactors turn normals correctly under any scale.
-    mat3 m = mat3(a_Model);
+    mat3 m = mat3(model);
     mat3 normalMatrix = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     v_World = world.xyz;
     v_Normal = normalMatrix * a_Normal;

@@ -5,6 +5,7 @@ layout(location = 2) in vec2 a_Uv;
 layout(location = 3) in vec4 a_Color;
 layout(location = 4) in mat4 a_Model;
 layout(location = 8) in vec4 a_InstanceColor;
+#include "skin.glsl"
 
 uniform mat4 u_ViewProjection;
 
@@ -15,5 +16,5 @@ void main()
 {
     v_Uv = a_Uv;
     v_Color = a_Color * a_InstanceColor;
-    gl_Position = u_ViewProjection * (a_Model * vec4(a_Position, 1.0));
+    gl_Position = u_ViewProjection * (a_Model * Skin() * vec4(a_Position, 1.0));
 }

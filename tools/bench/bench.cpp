@@ -3,6 +3,9 @@
 // unless asked to, and prints the frame times it measured.
 
 #include "engine/app/application.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/core/device.h"
 #include "engine/core/log_output.h"
 #include "engine/render/camera.h"
@@ -28,7 +31,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int InterfaceLayer = 5;
 constexpr int MobLayer = 8;
 
 std::shared_ptr<Material> Lit(uint32_t color)
@@ -124,41 +126,36 @@ void AddCharacters()
     }
 }
 
-/// The interface, until the canvas arrives: a top bar, counters and a big button, drawn by a camera of
-/// its own over the world, in pixels.
+/// The interface: a top bar with two counters, the level's progress, and a big button with its label.
 void AddInterface()
 {
-    Entity& eye = Entity::Create("Interface Camera");
-    eye.SetPosition({5000, 0, 0});
-    auto& camera = eye.Add<Camera>();
-    camera.projection = Projection::Orthographic;
-    camera.orthographicSize = 480;
-    camera.clear = CameraClear::DepthOnly;
-    camera.cullingMask = 1u << InterfaceLayer;
-    camera.depth = 10;
-
-    auto paint = std::make_shared<Material>("unlit");
-    paint->blending = Blending::Transparent;
-    const auto quad = std::make_shared<Mesh>(MeshShapes::Box({1, 1, 0.01f}));
-    struct Panel {
-        Vec2 center;
-        Vec2 size;
-        uint32_t color;
-        float alpha;
+    Entity& hud = Entity::Create("HUD");
+    hud.Add<Ui::Canvas>();
+    auto add = [&hud](Vec2 anchor, Vec2 position, Vec2 size, uint32_t color, float alpha) -> Entity& {
+        Entity& panel = hud.AddChild("Panel");
+        Ui::RectTransform& rect = Ui::RectOf(panel);
+        rect.SetAnchors(anchor, anchor);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        panel.Add<Ui::Image>().SetColor(Color::Rgb(color, alpha));
+        return panel;
     };
-    for (const auto& [center, size, color, alpha] : {Panel{{0, 430}, {540, 100}, 0x203060, 0.5f},
-                                                     {{-180, 430}, {150, 60}, 0xFFFFFF, 0.9f},
-                                                     {{180, 430}, {150, 60}, 0xFFFFFF, 0.9f},
-                                                     {{0, 330}, {300, 24}, 0x00BE1A, 0.9f},
-                                                     {{0, -330}, {360, 110}, 0xFFB020, 1.0f},
-                                                     {{0, -410}, {240, 30}, 0xFFFFFF, 0.8f}}) {
-        Entity& panel = eye.AddChild("Panel", {center.x, center.y, 10});
-        panel.SetLayer(InterfaceLayer);
-        panel.SetLocalScale({size.x, size.y, 1});
-        auto& renderer = AddRenderer(panel, quad, paint);
-        renderer.properties.SetColor("_Color", Color::Rgb(color, alpha));
-        renderer.castsShadows = false;
-    }
+    auto label = [](Entity& panel, const std::string& text, float size) {
+        Entity& entity = panel.AddChild("Label");
+        Ui::RectOf(entity).Stretch();
+        auto& letters = entity.Add<Ui::Text>(text);
+        letters.SetFontSize(size);
+        letters.SetOutline(Colors::Black, 4);
+    };
+    Ui::RectOf(add({0.5f, 1}, {0, -100}, {1080, 200}, 0x203060, 0.5f)).SetAnchors({0, 1}, {1, 1});
+    label(add({0, 1}, {220, -100}, {300, 120}, 0xFFFFFF, 0.25f), "12.5 K", 64);
+    label(add({1, 1}, {-220, -100}, {300, 120}, 0xFFFFFF, 0.25f), "等级 12", 64);
+    add({0.5f, 1}, {0, -300}, {600, 48}, 0x000000, 0.4f);
+    auto& progress = add({0.5f, 1}, {0, -300}, {600, 48}, 0x00BE1A, 1).Get<Ui::Image>()->GetEntity();
+    progress.Get<Ui::Image>()->SetType(Ui::Image::Type::Filled);
+    progress.Get<Ui::Image>()->SetFillAmount(0.6f);
+    label(add({0.5f, 0}, {0, 380}, {720, 220}, 0xFFB020, 1), "开始游戏", 96);
+    label(add({0.5f, 0}, {0, 200}, {480, 60}, 0xFFFFFF, 0.0f), "Tap to start", 48);
 }
 
 struct Options {
@@ -219,7 +216,6 @@ int main(int argc, char** argv)
         lens.fieldOfView = 55;
         lens.farPlane = 400;
         lens.layerCullDistances[MobLayer] = 70;
-        lens.cullingMask &= ~(1u << InterfaceLayer);
 
         Entity& sun = Entity::Create("Sun");
         sun.SetRotation(FromEuler({50, -35, 0}));
@@ -248,7 +244,7 @@ int main(int argc, char** argv)
         fmt::print("renderer   {} through {}, {}x{}, {} samples, shadows {}\n",
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), window.DriverName(), width,
                    height, window.Samples(), options.noShadows ? "off" : "on");
-        fmt::print("scene      {} mobs, 3 stand-in characters, a stand-in interface; last frame {} draw "
+        fmt::print("scene      {} mobs, 3 stand-in characters, the interface; last frame {} draw "
                    "calls, {} instances, {} triangles, {} shadow casters\n",
                    options.mobs, stats.drawCalls, stats.instances, stats.triangles, stats.shadowCasters);
         fmt::print("frame ms   mean {:.2f}  median {:.2f}  p95 {:.2f}  max {:.2f}  over {} frames\n", mean,

@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include "engine/animation/animation_loop.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/routine_scheduler.h"
@@ -52,6 +54,7 @@ void Application::Frame(float realSeconds)
     Host::DeliverMessages();
 
     InputFeed::BeginFrame();
+    Ui::CanvasSystem::HandlePointers();
 
     Scenes::AdvanceOperations();
     components.Start();
@@ -66,8 +69,10 @@ void Application::Frame(float realSeconds)
     components.Update();
     routines.ResumeAfterUpdate();
 
+    PerRun<AnimationLoop>().Step();
     components.LateUpdate();
 
+    Ui::CanvasSystem::LayOutAndDraw();
     if (_draw)
         Log::CatchErrors(_draw);
 

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -42,6 +43,9 @@ struct DrawItem {
     Color color = Colors::White;
     bool castsShadows = true;
     bool receivesShadows = true;
+    /// For a skinned mesh: one matrix a joint, taking the mesh from its rest pose into the space that
+    /// `matrix` then places. They must live until the frame is drawn. Skinned items are drawn one by one.
+    std::span<const Mat4> joints;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -26,7 +26,8 @@ Mesh::Mesh(std::string name) : _name(std::move(name)), _id(NewId()) {}
 
 Mesh::Mesh(const Mesh& other)
     : _name(other._name), _vertices(other._vertices), _normals(other._normals), _uvs(other._uvs),
-      _colors(other._colors), _submeshes(other._submeshes), _bounds(other._bounds), _id(NewId())
+      _colors(other._colors), _joints(other._joints), _weights(other._weights), _submeshes(other._submeshes),
+      _bounds(other._bounds), _id(NewId())
 {}
 
 Mesh& Mesh::operator=(const Mesh& other)
@@ -37,6 +38,8 @@ Mesh& Mesh::operator=(const Mesh& other)
         _normals = other._normals;
         _uvs = other._uvs;
         _colors = other._colors;
+        _joints = other._joints;
+        _weights = other._weights;
         _submeshes = other._submeshes;
         _bounds = other._bounds;
         Changed();
@@ -48,6 +51,13 @@ void Mesh::SetVertices(std::vector<Vec3> vertices)
 {
     _vertices = std::move(vertices);
     RecalculateBounds();
+    Changed();
+}
+
+void Mesh::SetSkin(std::vector<glm::u8vec4> joints, std::vector<Vec4> weights)
+{
+    _joints = std::move(joints);
+    _weights = std::move(weights);
     Changed();
 }
 

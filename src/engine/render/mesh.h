@@ -3,6 +3,8 @@
 #include "engine/math/color.h"
 #include "engine/render/bounds.h"
 
+#include <glm/ext/vector_uint4_sized.hpp>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -33,6 +35,14 @@ public:
     const std::vector<Vec2>& Uvs() const { return _uvs; }
     /// Empty means white.
     const std::vector<Color>& Colors() const { return _colors; }
+    /// A skinned mesh's four joints of each vertex, and their weights, which add up to 1. The joints
+    /// index the matrices that each draw of the mesh brings (DrawItem::joints).
+    const std::vector<glm::u8vec4>& Joints() const { return _joints; }
+    const std::vector<Vec4>& Weights() const { return _weights; }
+    bool IsSkinned() const
+    {
+        return !_joints.empty() && _joints.size() == _vertices.size() && _weights.size() == _vertices.size();
+    }
 
     /// Also recalculates the bounds. Normals, texture coordinates and colours that do not match the
     /// vertices in number are left out when drawing.
@@ -40,6 +50,7 @@ public:
     void SetNormals(std::vector<Vec3> normals);
     void SetUvs(std::vector<Vec2> uvs);
     void SetColors(std::vector<Color> colors);
+    void SetSkin(std::vector<glm::u8vec4> joints, std::vector<Vec4> weights);
 
     int SubmeshCount() const { return static_cast<int>(_submeshes.size()); }
     /// Adds empty submeshes or drops the last ones.
@@ -81,6 +92,8 @@ private:
     std::vector<Vec3> _normals;
     std::vector<Vec2> _uvs;
     std::vector<Color> _colors;
+    std::vector<glm::u8vec4> _joints;
+    std::vector<Vec4> _weights;
     std::vector<std::vector<uint32_t>> _submeshes{1};
     Bounds _bounds;
     uint64_t _id;

@@ -1,10 +1,12 @@
 #include "engine/render/renderer.h"
 
+#include "engine/canvas/canvas_draw_list.h"
 #include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas_pass.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/light.h"
@@ -34,7 +36,19 @@ struct Instance {
     Vec4 color;
 };
 
-enum Attribute : GLuint { Position, Normal, Uv, VertexColor, Model, Tint = Model + 4 };
+enum Attribute : GLuint {
+    Position,
+    Normal,
+    Uv,
+    VertexColor,
+    Model,
+    Tint = Model + 4,
+    SkinJoints,
+    SkinWeights
+};
+
+/// The most joints a skinned draw takes; the shaders' u_Joints is as long.
+constexpr size_t MaxJoints = 48;
 
 struct GpuMesh {
     GLuint vao = 0;
@@ -146,6 +160,8 @@ struct Renderer::Gpu {
     long frame = 0;
     long passStamp = 0;
     GlProgram* currentProgram = nullptr;
+    /// Made with the first interface to draw.
+    std::unique_ptr<CanvasPass> canvas;
     MaterialProperties defaults = Defaults();
     DrawList items;
     std::vector<const DrawItem*> order;
@@ -184,6 +200,8 @@ Renderer::Gpu::Gpu()
     glVertexAttrib4f(Normal, 0, 1, 0, 0);
     glVertexAttrib4f(Uv, 0, 0, 0, 0);
     glVertexAttrib4f(VertexColor, 1, 1, 1, 1);
+    glVertexAttrib4f(SkinJoints, 0, 0, 0, 0);
+    glVertexAttrib4f(SkinWeights, 0, 0, 0, 0);
 }
 
 Renderer::Gpu::~Gpu()
@@ -276,17 +294,23 @@ const GpuMesh& Renderer::Gpu::MeshOf(const Mesh& mesh)
     const size_t normalBytes = hasNormals ? count * sizeof(Vec3) : 0;
     const size_t uvBytes = hasUvs ? count * sizeof(Vec2) : 0;
     const size_t colorBytes = hasColors ? count * sizeof(Color) : 0;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positionBytes + normalBytes + uvBytes + colorBytes),
+    const bool isSkinned = mesh.IsSkinned();
+    const size_t jointBytes = isSkinned ? count * sizeof(glm::u8vec4) : 0;
+    const size_t weightBytes = isSkinned ? count * sizeof(Vec4) : 0;
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(positionBytes + normalBytes + uvBytes + colorBytes + jointBytes +
+                                         weightBytes),
                  nullptr, GL_STATIC_DRAW);
     size_t offset = 0;
-    const auto put = [&](Attribute attribute, bool has, int components, const void* data, size_t bytes) {
+    const auto put = [&](Attribute attribute, bool has, int components, const void* data, size_t bytes,
+                         GLenum type = GL_FLOAT) {
         if (!has) {
             glDisableVertexAttribArray(attribute);
             return;
         }
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, components, GL_FLOAT, GL_FALSE, 0,
+        glVertexAttribPointer(attribute, components, type, GL_FALSE, 0,
                               reinterpret_cast<const void*>(offset));
         offset += bytes;
     };
@@ -294,6 +318,9 @@ const GpuMesh& Renderer::Gpu::MeshOf(const Mesh& mesh)
     put(Normal, hasNormals, 3, mesh.Normals().data(), normalBytes);
     put(Uv, hasUvs, 2, mesh.Uvs().data(), uvBytes);
     put(VertexColor, hasColors, 4, mesh.Colors().data(), colorBytes);
+    // Joint numbers go as bytes and arrive as whole floats.
+    put(SkinJoints, isSkinned, 4, mesh.Joints().data(), jointBytes, GL_UNSIGNED_BYTE);
+    put(SkinWeights, isSkinned, 4, mesh.Weights().data(), weightBytes);
 
     for (GLuint column = 0; column < 5; ++column) {
         glEnableVertexAttribArray(Model + column);
@@ -463,7 +490,7 @@ void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassV
 
     const bool isShadowPass = onlyProgram != nullptr;
     const auto isSameDraw = [isShadowPass](const DrawItem& a, const DrawItem& b) {
-        return a.mesh == b.mesh && a.submesh == b.submesh &&
+        return a.mesh == b.mesh && a.submesh == b.submesh && a.joints.data() == b.joints.data() &&
                (isShadowPass || (a.material == b.material && a.properties == b.properties &&
                                  a.receivesShadows == b.receivesShadows));
     };
@@ -504,6 +531,12 @@ void Renderer::Gpu::DrawItems(std::span<const DrawItem* const> list, const PassV
         const GpuMesh& mesh = MeshOf(*item.mesh);
         if (item.submesh < 0 || static_cast<size_t>(item.submesh) >= mesh.submeshes.size())
             continue;
+        const bool isSkinned = !item.joints.empty() && item.mesh->IsSkinned();
+        glUniform1f(program->Location("u_IsSkinned"), isSkinned ? 1 : 0);
+        if (isSkinned)
+            glUniformMatrix4fv(program->Location("u_Joints[0]"),
+                               static_cast<GLsizei>(std::min(item.joints.size(), MaxJoints)), GL_FALSE,
+                               glm::value_ptr(item.joints.front()));
         const GpuMesh::Range range = mesh.submeshes[static_cast<size_t>(item.submesh)];
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -745,6 +778,15 @@ void Renderer::Draw()
         gpu.DrawCamera(cameras[index], cameras[index]->PixelRect());
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+
+    // The interface over every camera's view, with the same samples to a pixel.
+    if (!Ui::CanvasDrawList::Current().batches.empty() || gpu.canvas) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.samples > 1 ? gpu.target : 0);
+        glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+        if (!gpu.canvas)
+            gpu.canvas = std::make_unique<CanvasPass>();
+        _stats.drawCalls += gpu.canvas->Draw(screen);
+    }
 
     if (gpu.samples > 1) {
         // Resolves the samples onto the screen; what was drawn with them is not kept.

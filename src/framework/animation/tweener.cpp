@@ -23,6 +23,15 @@ std::function<float(float)> ShapeOf(Engine::Curve curve)
     return [curve = std::move(curve)](float progress) { return curve.Evaluate(progress); };
 }
 
+/// Sets the group's alpha to the progress, or to what is left of it.
+Update AlphaOf(Engine::Ui::CanvasGroup& canvasGroup, bool rises)
+{
+    return [group = Engine::Weak(&canvasGroup), rises](float progress) {
+        if (group)
+            group->alpha = rises ? progress : 1 - progress;
+    };
+}
+
 } // namespace
 
 Routine Tween(float totalTime, Update update)
@@ -53,6 +62,26 @@ Routine Tween(float totalTime, Engine::Curve curve, Update update)
 Routine TweenUnscaled(float totalTime, Engine::Curve curve, Update update)
 {
     return Progress(totalTime, false, ShapeOf(std::move(curve)), std::move(update));
+}
+
+Routine TweenAlphaToOne(Engine::Ui::CanvasGroup& canvasGroup, float totalTime)
+{
+    return Progress(totalTime, true, nullptr, AlphaOf(canvasGroup, true));
+}
+
+Routine TweenAlphaToZero(Engine::Ui::CanvasGroup& canvasGroup, float totalTime)
+{
+    return Progress(totalTime, true, nullptr, AlphaOf(canvasGroup, false));
+}
+
+Routine TweenAlphaToOneUnscaled(Engine::Ui::CanvasGroup& canvasGroup, float totalTime)
+{
+    return Progress(totalTime, false, nullptr, AlphaOf(canvasGroup, true));
+}
+
+Routine TweenAlphaToZeroUnscaled(Engine::Ui::CanvasGroup& canvasGroup, float totalTime)
+{
+    return Progress(totalTime, false, nullptr, AlphaOf(canvasGroup, false));
 }
 
 Routine DelayedCall(float totalTime, std::function<void()> complete)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/core/routine.h"
 #include "engine/math/curve.h"
 #include "framework/animation/easing.h"
@@ -23,6 +24,13 @@ Engine::Routine Tween(float totalTime, Easing::Function easing, Update update);
 Engine::Routine TweenUnscaled(float totalTime, Easing::Function easing, Update update);
 Engine::Routine Tween(float totalTime, Engine::Curve curve, Update update);
 Engine::Routine TweenUnscaled(float totalTime, Engine::Curve curve, Update update);
+
+/// The canvas group's alpha rises as the progress does, or falls as 1 − progress. The group may end
+/// first; the tween then runs on without it.
+Engine::Routine TweenAlphaToOne(Engine::Ui::CanvasGroup& canvasGroup, float totalTime);
+Engine::Routine TweenAlphaToZero(Engine::Ui::CanvasGroup& canvasGroup, float totalTime);
+Engine::Routine TweenAlphaToOneUnscaled(Engine::Ui::CanvasGroup& canvasGroup, float totalTime);
+Engine::Routine TweenAlphaToZeroUnscaled(Engine::Ui::CanvasGroup& canvasGroup, float totalTime);
 
 /// Waits seconds of real time, then calls once.
 Engine::Routine DelayedCall(float totalTime, std::function<void()> complete);

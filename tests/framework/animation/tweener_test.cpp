@@ -1,6 +1,8 @@
+#include "engine/canvas/image.h"
 #include "engine/core/time.h"
 #include "engine/scene/entity.h"
 #include "framework/animation/tweener.h"
+#include "framework/extensions/alpha_extensions.h"
 #include "support/engine_test.h"
 
 #include <algorithm>
@@ -74,6 +76,44 @@ TEST_F(Tweens, ADelayedCallWaitsRealTime)
     EXPECT_EQ(calls, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Tweens, CanvasGroupAlphasRiseAndFallWithTheProgress)
+{
+    auto& group = owner.GetEntity().Add<Ui::CanvasGroup>();
+    std::vector<float> alphas;
+    RunFrames(1, 0.2f);
+    owner.StartRoutine(Tweener::TweenAlphaToZero(group, 0.5f));
+    for (int i = 0; i < 3; ++i) {
+        alphas.push_back(group.alpha);
+        RunFrames(1, 0.2f);
+    }
+    EXPECT_NEAR(alphas[0], 0.6f, 1e-6f);
+    EXPECT_NEAR(alphas[1], 0.2f, 1e-6f);
+    EXPECT_EQ(alphas[2], 0);
+
+    // Scaled ones stand still at time scale 0; unscaled ones do not.
+    Time::SetScale(0);
+    RunFrames(1);
+    const RoutineHandle scaled = owner.StartRoutine(Tweener::TweenAlphaToOne(group, 0.5f));
+    RunSeconds(1);
+    EXPECT_EQ(group.alpha, 0);
+    scaled.Stop();
+    owner.StartRoutine(Tweener::TweenAlphaToOneUnscaled(group, 0.5f));
+    RunSeconds(1);
+    EXPECT_EQ(group.alpha, 1);
+}
+
+TEST_F(Tweens, AlphaTweensStartAtOnceAndMayPassTheirEnd)
+{
+    auto& image = owner.GetEntity().Add<Ui::Image>();
+    image.SetColor(Color::Rgb(0x336699));
+    RunFrames(1, 0.3f);
+    owner.StartRoutine(Corvix::Extensions::AlphaExtensions::TweenAlpha(image, 1, 0, 0.5f));
+    EXPECT_NEAR(image.GetAlpha(), 0.4f, 1e-6f) << "the first step is taken at once";
+    RunFrames(1, 0.3f);
+    EXPECT_NEAR(image.GetAlpha(), -0.2f, 1e-6f) << "not clamped";
+    EXPECT_EQ(image.GetColor().WithAlpha(1), Color::Rgb(0x336699)) << "the colour stays";
 }
 
 TEST(Easings, StartAtZeroAndEndAtOne)

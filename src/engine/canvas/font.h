@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/canvas/atlas.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace Engine::Ui {
+
+/// A typeface of the system's fonts, drawn into the interface atlas glyph by glyph, once for each
+/// pixel size and outline width. Sizes are pixels; glyph placement is relative to the pen on the
+/// baseline, y up. A font is shared, and good until the run ends.
+///
+///     auto font = Font::Body();
+///     if (auto missing = font->MissingGlyphs(U"Привет, 世界"); !missing.empty()) ...
+class Font {
+public:
+    struct Glyph {
+        AtlasRegion region;
+        /// The picture's bottom left from the pen, and its size.
+        Vec2 offset;
+        Vec2 size;
+        float advance = 0;
+        bool isEmpty = true;
+    };
+
+    /// Latin, Cyrillic and Chinese.
+    static std::shared_ptr<Font> Body();
+    /// Bold headings: Latin, and Chinese for the most part.
+    static std::shared_ptr<Font> Heading();
+
+    /// A font file of the system by its name without the ending, such as "wqy-microhei"; throws
+    /// FileError naming it when it is missing or damaged.
+    static std::shared_ptr<Font> LoadResource(const std::string& name);
+    static std::shared_ptr<Font> LoadFile(const std::string& file);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& File() const { return _file; }
+
+    bool HasGlyph(char32_t letter) const;
+    /// Each missing letter once, in the order of the text. Spaces and line breaks are never missing.
+    std::u32string MissingGlyphs(std::u32string_view text) const;
+
+    /// Draws the glyph into the atlas the first time.
+    const Glyph& GetGlyph(char32_t letter, int pixelSize, int outline = 0);
+    /// How far the pen moves past the letter, without drawing it.
+    float Advance(char32_t letter, int pixelSize);
+    float Kerning(char32_t left, char32_t right, int pixelSize);
+    float LineHeight(int pixelSize);
+    float Ascent(int pixelSize);
+
+private:
+    Font(std::string file, void* font);
+    void UseSize(int pixelSize) const;
+
+    std::string _file;
+    void* _font;
+    mutable int _size = 0;
+    std::map<std::tuple<char32_t, int, int>, Glyph> _glyphs;
+    std::map<std::pair<char32_t, int>, float> _advances;
+};
+
+} // namespace Engine::Ui
