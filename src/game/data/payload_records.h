@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vectors.h"
+#include "engine/model/animation_clip.h"
 #include "engine/storage/record.h"
 #include "game/data/game_enums.h"
 
@@ -44,11 +45,11 @@ struct EditorLevelData {
     RECORD_FIELDS(LevelNumber, LevelType)
 };
 
-/// One clip of a character, by the trigger that plays it. The clip is named as in the character's
-/// model; FadeTime is in seconds.
+/// One clip of a character, by the trigger that plays it: "model#clip", as in
+/// "stickman_hero#PunchLeft". FadeTime is in seconds.
 struct AnimationData {
     DataTypes::Trigger Trigger = DataTypes::Trigger::None;
-    std::string AnimationClip;
+    Engine::Asset<Engine::AnimationClip> AnimationClip;
     float FadeTime = 0.25f;
     float Speed = 1;
 

@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "game/data/animation_settings.h"
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
 #include "game/data/localization_settings.h"
@@ -142,6 +143,23 @@ TEST(RedeemCodes, EntriesByCodeAndByIndex)
     for (int i = 0; i < 40; ++i)
         drawn.insert(std::get<0>(settings.GetRandomSpecialSkinInfo()));
     EXPECT_EQ(drawn, (std::set<std::string>{"Ghost", "Giant"}));
+}
+
+TEST(AnimationClips, AClipIsNamedByItsModelAndTriggerAndTakesItsDefaults)
+{
+    const auto settings = Json::Read<AnimationSettings>(
+        R"({"_heroAnimationData": [{"Trigger": "PunchLeft", "AnimationClip": "stickman_hero#PunchLeft", "FadeTime": 0.1,
+                                    "Speed": 1.5}],
+            "_bossAnimationData": [], "_bigBossAnimationData": []})",
+        Json::Form::Asset);
+    ASSERT_EQ(settings.HeroAnimationData().size(), 1u);
+    EXPECT_EQ(settings.HeroAnimationData()[0].Trigger, Trigger::PunchLeft);
+    EXPECT_EQ(settings.HeroAnimationData()[0].AnimationClip.path, "stickman_hero#PunchLeft");
+    EXPECT_FLOAT_EQ(settings.HeroAnimationData()[0].Speed, 1.5f);
+    EXPECT_TRUE(settings.BossAnimationData().empty());
+    const AnimationData unset;
+    EXPECT_FLOAT_EQ(unset.FadeTime, 0.25f);
+    EXPECT_FLOAT_EQ(unset.Speed, 1);
 }
 
 } // namespace
