@@ -31,10 +31,13 @@ public:
 ///
 ///     class SettingsPopupController : public BasePopupController<> {
 ///     public:
-///         explicit SettingsPopupController(SettingsPopupView& view) : BasePopupController(view) {}
+///         SettingsPopupController(SettingsPopupView& view, SettingsPopupSettings& settings)
+///             : BasePopupController(view), _settings(settings) {}
 ///
 ///     private:
 ///         void OnShowPopup() override { DelayedCall(_settings.ShowDelay, [this] { _view.Show(); }); }
+///
+///         SettingsPopupSettings& _settings;
 ///     };
 template <class T = DataTypes::BasePopupData>
 class BasePopupController : public Corvix::Essence::Controller, public IBasePopupController {

@@ -266,8 +266,15 @@ TEST_F(Popups, ShowByTypeWithThePayloadAndCloseTrueOnceTheViewHasFadedOut)
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(task.Result());
 
-    EXPECT_EQ(popups->ShowPopupAsync(PopupType::Win).IsCompleted(), false);
+    const PopupCloseTask again = popups->ShowPopupAsync(PopupType::Win);
     EXPECT_EQ(win->Data(), nullptr) << "a request without data leaves none";
+    RunSeconds(0.3f);
+    winView->Hide();
+    RunFrames(2);
+    root.SetActive(false);
+    EXPECT_TRUE(again.IsCompleted()) << "a hide that a parent cuts short still closes";
+    root.SetActive(true);
+    EXPECT_FALSE(IsOnScreen(*winView));
 }
 
 TEST_F(Popups, ATypeWithoutAPopupWarnsAndShowsNothing)
