@@ -256,6 +256,7 @@ Scene Build(const SceneOptions& options)
     Entity& sun = Entity::Create("Sun");
     sun.SetRotation(FromEuler({50, -35, 0}));
     sun.Add<Light>().color = Color::Rgb(0xFFF3E0);
+    scene.sun = &sun;
     RunTo(scene, 0);
     return scene;
 }

@@ -66,6 +66,7 @@ struct Scene {
     Engine::Entity* hero = nullptr;
     Engine::Entity* boss = nullptr;
     Engine::Entity* bigBoss = nullptr;
+    Engine::Entity* sun = nullptr;
     Crowd* crowd = nullptr;
     std::vector<MobPlace> mobs;
     /// Where the big button's centre is, as a fraction of the screen from the bottom left.
