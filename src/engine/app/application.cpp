@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/animation/animation_loop.h"
+#include "engine/cameras/camera_rig.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -71,6 +72,7 @@ void Application::Frame(float realSeconds)
 
     PerRun<AnimationLoop>().Step();
     components.LateUpdate();
+    CameraRig::RunAll(Time::UnscaledDeltaTime());
 
     Ui::CanvasSystem::LayOutAndDraw();
     if (_draw)

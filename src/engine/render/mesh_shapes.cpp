@@ -137,4 +137,17 @@ Mesh Plane(Vec2 size, int cells)
     return mesh;
 }
 
+Mesh Card(Vec2 size)
+{
+    const Vec2 half = size * 0.5f;
+    Mesh mesh("Card");
+    mesh.SetVertices(
+        {{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}});
+    mesh.SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh.SetNormals({-Axis::Z, -Axis::Z, -Axis::Z, -Axis::Z});
+    // Clockwise as the camera sees it: up the left edge, then across.
+    mesh.SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
 } // namespace Engine::MeshShapes

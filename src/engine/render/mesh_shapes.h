@@ -18,4 +18,8 @@ Mesh Capsule(float radius, float height, int segments = 12, int rings = 4);
 /// A flat grid in x and z, facing up, with `cells` squares to a side.
 Mesh Plane(Vec2 size, int cells = 1);
 
+/// A flat card in x and y of size metres, facing −z toward a camera that looks along +z: sprites,
+/// particles and text in the world.
+Mesh Card(Vec2 size = {1, 1});
+
 } // namespace Engine::MeshShapes

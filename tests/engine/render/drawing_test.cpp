@@ -11,6 +11,7 @@
 #include "engine/storage/resources.h"
 #include "engine/window/window.h"
 #include "support/engine_test.h"
+#include "support/offscreen_test.h"
 
 #include <gmock/gmock.h>
 
@@ -69,15 +70,9 @@ protected:
         camera->layerCullDistances[MobLayer] = 30;
     }
 
-    MeshRenderer& Add(const std::string& name, Mesh mesh, Color color, Vec3 position)
+    MeshRenderer& Add(const std::string& name, const Mesh& mesh, Color color, Vec3 position)
     {
-        Entity& entity = Entity::Create(name);
-        entity.SetPosition(position);
-        auto& renderer = entity.Add<MeshRenderer>();
-        renderer.mesh = std::make_shared<Mesh>(std::move(mesh));
-        renderer.materials = {std::make_shared<Material>("lit")};
-        renderer.properties.SetColor("_Color", color);
-        return renderer;
+        return AddSolid(name, mesh, color, position);
     }
 
     void Draw()
