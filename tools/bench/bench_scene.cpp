@@ -81,7 +81,7 @@ std::vector<MobPlace> PlaceMobs(int count)
 /// A still of the model's mesh in the first pose of the clip.
 std::shared_ptr<Mesh> Still(const Model& model, const std::string& mesh, const AnimationClip& clip)
 {
-    return std::make_shared<Mesh>(PosedMesh(*model.FindMesh(mesh), PoseJoints(model, clip, 0)));
+    return std::make_shared<Mesh>(PosedMesh(*model.FindMesh(mesh), PoseJoints(model, clip, 0), true));
 }
 
 Crowd& BuildCrowd(const SceneOptions& options, const std::vector<MobPlace>& places)

@@ -40,7 +40,7 @@ std::vector<Mat4> PoseJoints(const Model& model, const AnimationClip& clip, floa
     return joints;
 }
 
-Mesh PosedMesh(const ModelMesh& mesh, std::span<const Mat4> joints)
+Mesh PosedMesh(const ModelMesh& mesh, std::span<const Mat4> joints, bool mergeSubmeshes)
 {
     Mesh posed = *DrawableMesh(mesh);
     posed.SetName(mesh.name);
@@ -64,11 +64,16 @@ Mesh PosedMesh(const ModelMesh& mesh, std::span<const Mat4> joints)
     posed.SetVertices(std::move(positions));
     posed.SetNormals(std::move(normals));
     posed.SetSkin({}, {});
-    return posed;
+    if (!mergeSubmeshes)
+        return posed;
+    const Mesh::Part whole[] = {{&posed, Mat4(1)}};
+    Mesh merged = Mesh::Combine(whole);
+    merged.SetName(mesh.name);
+    return merged;
 }
 
 BakedClip::BakedClip(const Model& model, const ModelMesh& mesh, const AnimationClip& clip,
-                     float framesPerSecond)
+                     float framesPerSecond, bool mergeSubmeshes)
     : _length(clip.length)
 {
     if (!(framesPerSecond > 0))
@@ -76,7 +81,8 @@ BakedClip::BakedClip(const Model& model, const ModelMesh& mesh, const AnimationC
     const auto count = static_cast<size_t>(std::max(1.0f, std::round(clip.length * framesPerSecond)));
     for (size_t frame = 0; frame < count; ++frame) {
         const float time = clip.length * static_cast<float>(frame) / static_cast<float>(count);
-        _frames.push_back(std::make_shared<Mesh>(PosedMesh(mesh, PoseJoints(model, clip, time))));
+        _frames.push_back(
+            std::make_shared<Mesh>(PosedMesh(mesh, PoseJoints(model, clip, time), mergeSubmeshes)));
     }
 }
 

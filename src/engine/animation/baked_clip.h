@@ -16,8 +16,9 @@ class Mesh;
 /// stay at rest.
 std::vector<Mat4> PoseJoints(const Model& model, const AnimationClip& clip, float time);
 
-/// A skinned mesh as those joint matrices pose it, made a still mesh with no skin.
-Mesh PosedMesh(const ModelMesh& mesh, std::span<const Mat4> joints);
+/// A skinned mesh as those joint matrices pose it, made a still mesh with no skin. Merged, its
+/// submeshes become one, for a figure drawn in one material with one draw.
+Mesh PosedMesh(const ModelMesh& mesh, std::span<const Mat4> joints, bool mergeSubmeshes = false);
 
 /// A looping clip of a skinned model, posed once into still meshes, a frame at a time. A crowd plays it
 /// through the ordinary instanced drawing: figures that show the same frame are one draw, each with its
@@ -27,7 +28,9 @@ Mesh PosedMesh(const ModelMesh& mesh, std::span<const Mat4> joints);
 ///     mob.Add<BakedClipPlayer>(idle).speed = 1.2f;
 class BakedClip {
 public:
-    BakedClip(const Model& model, const ModelMesh& mesh, const AnimationClip& clip, float framesPerSecond);
+    /// Throws std::invalid_argument unless the frames a second are positive.
+    BakedClip(const Model& model, const ModelMesh& mesh, const AnimationClip& clip, float framesPerSecond,
+              bool mergeSubmeshes = false);
 
     /// Seconds.
     float Length() const { return _length; }
