@@ -25,11 +25,11 @@ struct SceneOptions {
     float roadLength = 200;
     /// Mobs nearer than this ahead of the hero when the level starts play their idle clip; the rest
     /// stand still.
-    float animationCullingDistance = 22;
+    float animationCullingDistance = 16;
     /// Still mobs nearer than this ahead of the hero show the finer mesh.
-    float highPolyCullingDistance = 40;
+    float highPolyCullingDistance = 30;
     /// Mobs beyond this from the camera are not drawn.
-    float mobDrawDistance = 70;
+    float mobDrawDistance = 60;
     /// Frames a second of the baked idle clip.
     float idleFrameRate = 30;
 };
