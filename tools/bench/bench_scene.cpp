@@ -115,6 +115,7 @@ Crowd& BuildCrowd(const SceneOptions& options, const std::vector<MobPlace>& plac
         mob.SetLocalScale(Vec3(0.85f));
         auto& renderer = AddRenderer(mob, crowd.coarse, paint);
         renderer.shadowMesh = crowd.coarse;
+        renderer.receivesShadows = false;
         renderer.properties.SetColor("_Color", MobColors[place.color]);
         // Only the mobs near the hero when the level starts run their idle clip, each at its own
         // speed and from its own moment.
@@ -140,6 +141,7 @@ Entity& AddCharacter(const char* name, const char* file, const char* mesh, const
     auto& renderer = character.Add<SkinnedRenderer>();
     renderer.materials = {Lit(color)};
     renderer.shadowMesh = shadowMesh;
+    renderer.receivesShadows = false;
     character.Add<AnimationPlayer>().Play({.clip = model->FindClip(clip), .fadeDuration = 0});
     return character;
 }

@@ -31,7 +31,9 @@ public:
 
     std::vector<std::shared_ptr<Material>> materials;
     /// When it names another mesh of the model, that one casts the shadow: a lighter mesh of the same
-    /// figure on the same skin, since the shadow's soft edge hides the difference.
+    /// figure on the same skin, since the shadow's soft edge hides the difference. Such a figure should
+    /// not receive shadows: the two surfaces differ a little, and the lighter one would shade the drawn
+    /// one in specks.
     std::string shadowMesh;
     bool castsShadows = true;
     bool receivesShadows = true;
