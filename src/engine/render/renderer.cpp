@@ -275,8 +275,15 @@ void Renderer::Gpu::FilterEdges(Vec2 size)
     GlProgram* program = Program("edges");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    if (!program)
+    if (!program) {
+        // Without its shader, the picture goes to the screen as it is.
+        const auto width = static_cast<GLint>(size.x);
+        const auto height = static_cast<GLint>(size.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, filtered);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
+    }
     currentProgram = program;
     glUseProgram(program->Id());
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(std::max(program->TextureUnit("u_Picture"), 0)));
