@@ -27,9 +27,10 @@ struct WindowOptions {
     /// Only Escape reaches the game, as a phone's back key, unless every key is passed on.
     bool passesAllKeys = false;
     /// Samples to a pixel for smooth edges; 1 for none. Fewer are taken when the driver has fewer.
-    int samples = 4;
+    /// Several samples cost a software driver about a third of a frame, so the game filters instead.
+    int samples = 1;
     /// With one sample, smooths edges by a filter over the finished picture instead (Renderer).
-    bool filtersEdges = false;
+    bool filtersEdges = true;
 };
 
 /// The program's window, the OpenGL ES 3.0 context that draws into it, and the loop that runs the
