@@ -49,6 +49,9 @@ struct ParticleSettings {
     Vec3 Gravity;
     /// The share of its speed that a particle loses in a second.
     float Drag = 0;
+    /// Degrees a second at most, either way, that a particle turns about the way it is seen from; one
+    /// that turns starts at any angle. For pictures such as confetti; a round dot shows no turn.
+    float Spin = 0;
     /// New particles a second while a cycle runs.
     float Rate = 0;
     std::vector<ParticleBurst> Bursts;
@@ -66,7 +69,7 @@ struct ParticleSettings {
     /// Follows the real clock rather than the game's, which slow motion slows.
     bool IsUnscaled = false;
     RECORD_FIELDS(Duration, IsLooping, Lifetime, Speed, Size, StartColor, RandomColors, ColorOverLife,
-                  SizeOverLife, Gravity, Drag, Rate, Bursts, Shape, Radius, Angle, BoxSize, Space,
+                  SizeOverLife, Gravity, Drag, Spin, Rate, Bursts, Shape, Radius, Angle, BoxSize, Space,
                   MaxParticles, Blend, IsUnscaled)
 
     /// Throws FileError, naming the file and the field.
