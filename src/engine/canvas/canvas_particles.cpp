@@ -1,63 +1,94 @@
 #include "engine/canvas/canvas_particles.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
 #include "engine/core/time.h"
+#include "engine/scene/entity.h"
+#include "engine/storage/resources.h"
 
-#include <algorithm>
+#include <glm/matrix.hpp>
 
 namespace Engine::Ui {
 
 CanvasParticles::CanvasParticles(Entity& entity, std::shared_ptr<Sprite> sprite)
-    : Graphic(entity), sprite(std::move(sprite)),
-      _random(static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)))
+    : Graphic(entity), sprite(std::move(sprite))
 {
     SetRaycastTarget(false);
 }
 
-void CanvasParticles::Play(int count)
+void CanvasParticles::Use(const std::string& preset, std::optional<Color> tint)
 {
-    std::uniform_real_distribution<float> unit(0, 1);
-    for (int i = 0; i < count; ++i) {
-        const float angle = Radians((unit(_random) * 2 - 1) * spread);
-        const float speed = minSpeed + (maxSpeed - minSpeed) * unit(_random);
-        Piece piece;
-        piece.position = GetRect().LocalRect().Center();
-        piece.velocity = Vec2(std::sin(angle), std::cos(angle)) * speed;
-        piece.angle = unit(_random) * 360;
-        piece.turn = (unit(_random) * 2 - 1) * spin;
-        piece.color = colors.empty()
-                          ? Colors::White
-                          : colors[std::min(colors.size() - 1, size_t(unit(_random) * colors.size()))];
-        _pieces.push_back(piece);
-    }
+    settings = *Resources::Load<ParticleSettings>(preset);
+    if (tint)
+        settings.StartColor = settings.StartColor * *tint;
+}
+
+void CanvasParticles::Play()
+{
+    if (!IsRunning())
+        return;
+    _simulation.Play();
+    // What a cycle lets go of at its start shows in this very frame.
+    _simulation.Step(settings, Frame(), 0);
+}
+
+void CanvasParticles::Stop(bool clear)
+{
+    _simulation.Stop(clear);
+}
+
+void CanvasParticles::Emit(int count)
+{
+    if (IsRunning())
+        _simulation.Emit(settings, Frame(), count);
 }
 
 void CanvasParticles::Update()
 {
-    const float seconds = Time::UnscaledDeltaTime();
-    for (Piece& piece : _pieces) {
-        piece.age += seconds;
-        piece.velocity.y += gravity * seconds;
-        piece.position += piece.velocity * seconds;
-        piece.angle += piece.turn * seconds;
-    }
-    std::erase_if(_pieces, [this](const Piece& piece) { return piece.age >= lifetime; });
+    if (_simulation.IsAlive())
+        _simulation.Step(settings, Frame(), Time::UnscaledDeltaTime());
+}
+
+void CanvasParticles::Deactivated()
+{
+    _simulation.Stop(true);
+}
+
+Mat4 CanvasParticles::CanvasToLocal() const
+{
+    const Canvas* canvas = GetEntity().FindInParents<Canvas>();
+    return canvas ? glm::inverse(GetEntity().WorldMatrix()) * canvas->GetEntity().WorldMatrix() : Mat4(1);
+}
+
+ParticleSimulation::Frame CanvasParticles::Frame() const
+{
+    const Canvas* canvas = GetEntity().FindInParents<Canvas>();
+    // The effect throws along its +z: up the screen.
+    const Quat up = FromEuler({-90, 0, 0});
+    const Quat turn = canvas ? Inverse(canvas->GetEntity().Rotation()) * GetEntity().Rotation() : Quat();
+    const Vec3 centre(GetRect().LocalRect().Center(), 0);
+    const Mat4 ownToCanvas = glm::inverse(CanvasToLocal()) * PoseMatrix(centre, up, Vec3(unitsPerMetre));
+    return {PoseMatrix({}, Quat(), Vec3(1 / unitsPerMetre)) * ownToCanvas, turn * up};
 }
 
 void CanvasParticles::Paint(Painter& painter)
 {
+    if (_simulation.Count() == 0)
+        return;
     const AtlasRegion& region = sprite ? sprite->region : Atlas::White();
     const Vec2 fractions[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (const Piece& piece : _pieces) {
-        const float life = lifetime > 0 ? Clamp01(piece.age / lifetime) : 1;
-        const float half = LerpUnclamped(startSize, endSize, life) * 0.5f;
-        const float turn = Radians(piece.angle);
+    const ParticleSimulation::Frame frame = Frame();
+    const Mat4 toLocal = CanvasToLocal() * PoseMatrix({}, Quat(), Vec3(unitsPerMetre));
+    for (const auto& particle : _simulation.Particles()) {
+        const Vec2 place(TransformPoint(toLocal, ParticleSimulation::PlaceOf(settings, frame, particle)));
+        const float half = ParticleSimulation::SizeOf(settings, particle) * unitsPerMetre * 0.5f;
+        const float turn = Radians(particle.angle);
         const Vec2 across(std::cos(turn) * half, -std::sin(turn) * half);
         const Vec2 up(std::sin(turn) * half, std::cos(turn) * half);
-        const Vec2 corners[] = {piece.position - across - up, piece.position - across + up,
-                                piece.position + across + up, piece.position + across - up};
-        const Color color = piece.color * DrawnColor();
-        painter.Polygon(region, corners, fractions, color.WithAlpha(color.a * (1 - life * life)));
+        const Vec2 corners[] = {place - across - up, place - across + up, place + across + up,
+                                place + across - up};
+        painter.Polygon(region, corners, fractions,
+                        ParticleSimulation::ColorOf(settings, particle) * DrawnColor());
     }
 }
 

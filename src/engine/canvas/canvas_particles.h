@@ -2,62 +2,64 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/sprite.h"
+#include "engine/particles/particle_simulation.h"
 
 #include <memory>
-#include <random>
-#include <vector>
+#include <optional>
+#include <string>
 
 namespace Engine::Ui {
 
-/// A burst of small pictures over the interface: confetti over a win, sparks on a bought upgrade.
-/// Each piece leaves the rectangle's centre in a random direction within the spread, falls with the
-/// gravity, turns, shrinks and fades over its life. It draws where it stands in its canvas, so the last
-/// child of a canvas draws over everything else there. Motion runs on unscaled time, and draws on a
-/// generator of its own, so the game's chance is left untouched. It takes no pointers.
+/// Particles over the interface, confetti over a win or sparks on a bought upgrade, with the same
+/// settings and presets as a ParticleSystem in the world. The interface stands for the world's x-y plane
+/// seen from the front, one metre of the settings being `unitsPerMetre` canvas units; the effect stands
+/// at the centre of its rectangle, turned so that its +z points up the screen, as a burst thrown upward.
+/// A World effect's particles stay where they were let go in their canvas, a Local one's move with the
+/// rectangle. Each particle shows the sprite, or a plain square, blended over what is below whatever the
+/// settings' blending. It draws where it stands in its canvas, so the last child of a canvas draws over
+/// everything else there. It runs from Play until its last particle has died, on unscaled time, since the
+/// interface goes on while the game is paused. It takes no pointers.
 ///
 ///     auto& confetti = fx.Add<CanvasParticles>(Resources::Load<Sprite>("fx/confetti"));
-///     confetti.colors = {Color::Rgb(0xFFC107), Color::Rgb(0xE53935), Color::Rgb(0x43A047)};
-///     confetti.Play(60);
+///     confetti.Use("confetti");
+///     confetti.Play();
 class CanvasParticles : public Graphic {
 public:
     explicit CanvasParticles(Entity& entity, std::shared_ptr<Sprite> sprite = nullptr);
 
+    ParticleSettings settings;
     std::shared_ptr<Sprite> sprite;
-    /// Each piece takes one of them.
-    std::vector<Color> colors{Colors::White};
-    /// Canvas units per second, and seconds.
-    float minSpeed = 600;
-    float maxSpeed = 1400;
-    float lifetime = 1.2f;
-    float gravity = -1800;
-    /// Degrees either side of straight up; 180 is every way.
-    float spread = 180;
-    float startSize = 40;
-    float endSize = 10;
-    /// Degrees per second at most, either way.
-    float spin = 360;
+    float unitsPerMetre = 100;
 
-    void Play(int count);
-    bool IsPlaying() const { return !_pieces.empty(); }
-    void Clear() { _pieces.clear(); }
+    /// Takes the named settings (assets/particles/<name>.json), with the start colour times the tint.
+    /// Throws FileError for a preset that is missing or wrong.
+    void Use(const std::string& preset, std::optional<Color> tint = std::nullopt);
+
+    /// Starts a cycle from its beginning; particles still alive fly on.
+    void Play();
+    /// Stops letting go of particles; those alive live out their lives, unless cleared.
+    void Stop(bool clear = false);
+    /// Lets go of that many at once, playing or not.
+    void Emit(int count);
+
+    bool IsPlaying() const { return _simulation.IsPlaying(); }
+    /// Playing, or with particles still alive.
+    bool IsAlive() const { return _simulation.IsAlive(); }
+    int ParticleCount() const { return _simulation.Count(); }
 
     void Paint(Painter& painter) override;
 
 protected:
     void Update() override;
+    void Deactivated() override;
 
 private:
-    struct Piece {
-        Vec2 position;
-        Vec2 velocity;
-        float age = 0;
-        float angle = 0;
-        float turn = 0;
-        Color color;
-    };
+    /// From the canvas's units to this rectangle's own.
+    Mat4 CanvasToLocal() const;
+    /// The effect's axes in its canvas, in metres.
+    ParticleSimulation::Frame Frame() const;
 
-    std::vector<Piece> _pieces;
-    std::minstd_rand _random;
+    ParticleSimulation _simulation;
 };
 
 } // namespace Engine::Ui
