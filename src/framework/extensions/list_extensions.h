@@ -10,6 +10,7 @@
 #include <optional>
 #include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Guarded, looped and clamped access to lists (std::vector) and arrays (std::array, C arrays, spans).

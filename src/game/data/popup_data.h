@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/data/game_enums.h"
+
+#include <functional>
+
+/// What a popup is opened with. Every payload derives from BasePopupData and is handed by reference.
+namespace Game::DataTypes {
+
+struct BasePopupData {
+    virtual ~BasePopupData() = default;
+};
+
+struct RevivePopupData : BasePopupData {
+    explicit RevivePopupData(Constants::FailType failType) : FailType(failType) {}
+
+    Constants::FailType FailType;
+};
+
+struct FreeUpgradePopupData : BasePopupData {
+    explicit FreeUpgradePopupData(std::function<void()> callback) : Callback(std::move(callback)) {}
+
+    std::function<void()> Callback;
+};
+
+} // namespace Game::DataTypes
