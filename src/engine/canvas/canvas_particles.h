@@ -29,6 +29,7 @@ public:
 
     ParticleSettings settings;
     std::shared_ptr<Sprite> sprite;
+    /// Canvas units to a metre of the settings; positive.
     float unitsPerMetre = 100;
 
     /// Takes the named settings (assets/particles/<name>.json), with the start colour times the tint.

@@ -15,9 +15,12 @@ namespace Engine {
 /// effect's particles keep their places in its own axes. Each simulation draws on a generator of its
 /// own, seeded by the order in which simulations first play, so that a run repeats.
 ///
+///     const ParticleSimulation::Frame frame{entity.WorldMatrix(), entity.Rotation()};
 ///     simulation.Play();
-///     simulation.Step(settings, {entity.WorldMatrix(), entity.Rotation()}, Time::DeltaTime());
-///     for (const auto& particle : simulation.Particles()) Draw(simulation.PlaceOf(...), ...);
+///     simulation.Step(settings, frame, Time::DeltaTime());
+///     for (const auto& particle : simulation.Particles())
+///         Draw(ParticleSimulation::PlaceOf(settings, frame, particle), ParticleSimulation::SizeOf(settings,
+///         particle));
 class ParticleSimulation {
 public:
     struct Particle {
