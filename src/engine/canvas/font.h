@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/canvas/atlas.h"
+#include "engine/math/color.h"
+#include "engine/math/numbers.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +17,19 @@ namespace Engine {
 /// The two typefaces: a lively one for headings and large numbers, and a plain one with Latin, Cyrillic
 /// and Chinese for everything else.
 enum class FontFace { Heading, Body };
+
+/// A ring drawn under the letters, in the units of the text it goes with; a width of 0 draws none.
+struct TextOutline {
+    Color color = Colors::Black;
+    float width = 0;
+
+    /// The stroke in whole pixels, at least one when there is an outline at all.
+    int PixelWidth(float pixelsPerUnit = 1) const
+    {
+        return width > 0 ? std::max(1, RoundToInt(width * pixelsPerUnit)) : 0;
+    }
+    bool operator==(const TextOutline&) const = default;
+};
 
 } // namespace Engine
 

@@ -20,7 +20,7 @@ Texture Draw(const std::string& text, const TextStyle& style)
     if (text.empty())
         return Texture(1, 1, std::vector<uint8_t>(4, 0));
     Ui::Font& font = *Ui::Font::Of(style.face);
-    const int outline = std::max(0, style.outlineWidth);
+    const int outline = style.outline.PixelWidth();
     // White: the colours are laid on when the fill and the outline are put together.
     const Ui::Font::Drawing fill = font.DrawLine(text, style.pixelSize, style.isBold, 0);
     const Ui::Font::Drawing ring =
@@ -33,7 +33,7 @@ Texture Draw(const std::string& text, const TextStyle& style)
             // The outlined drawing is larger by the outline on every side.
             const float inside = Coverage(fill, x - outline, y - outline);
             const float around = Coverage(ring, x, y);
-            const Color under = style.outlineColor;
+            const Color under = style.outline.color;
             const Color over = style.color;
             const float underAlpha = around * under.a;
             const float overAlpha = inside * over.a;

@@ -9,14 +9,13 @@
 namespace Engine {
 
 /// How a line of text is drawn to a picture: in pixels, bold, filled with one colour and ringed with
-/// another. An outline of 0 draws none.
+/// another, the outline's width in pixels.
 struct TextStyle {
     FontFace face = FontFace::Body;
     int pixelSize = 64;
     bool isBold = true;
     Color color = Colors::White;
-    Color outlineColor = Colors::Black;
-    int outlineWidth = 4;
+    TextOutline outline{.width = 4};
 
     bool operator==(const TextStyle&) const = default;
 };

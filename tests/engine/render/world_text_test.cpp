@@ -28,7 +28,7 @@ int CountNear(const Texture& picture, Color color, Vec2 from, Vec2 to)
 
 TEST(TextPictures, AreBoldOutlinedAndSizedToTheText)
 {
-    const TextStyle style{.face = FontFace::Heading, .pixelSize = 48, .color = Fill, .outlineColor = Ring};
+    const TextStyle style{.face = FontFace::Heading, .pixelSize = 48, .color = Fill, .outline = {Ring, 4}};
     const Texture short_ = TextPicture::Draw("x1", style);
     const Texture long_ = TextPicture::Draw("x1.2", style);
     EXPECT_GT(long_.Width(), short_.Width());
@@ -61,7 +61,7 @@ TEST_F(WorldTexts, DrawOnACardInTheWorldAndRedrawWhenTheTextChanges)
     Entity& entity = Entity::Create("Multiplier");
     auto& label = entity.Add<WorldText>();
     label.text = "x1.2";
-    label.style = {.face = FontFace::Heading, .pixelSize = 64, .color = Fill, .outlineColor = Ring};
+    label.style = {.face = FontFace::Heading, .pixelSize = 64, .color = Fill, .outline = {Ring, 4}};
     label.height = 1.5f;
     Draw("-front");
 
