@@ -1,4 +1,4 @@
-#include "engine/canvas/canvas_particles.h"
+#include "engine/particles/canvas_particles.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/painter.h"
