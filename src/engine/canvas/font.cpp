@@ -184,6 +184,8 @@ Font::Drawing Font::Take(void* surface)
 
 Font::Drawing Font::DrawLine(const std::string& text, int pixelSize, bool isBold, int outline)
 {
+    if (pixelSize < 1)
+        throw FileError(_file, "cannot draw \"" + text + "\" at " + std::to_string(pixelSize) + " pixels");
     TTF_Font* font = Native(_font);
     UseSize(pixelSize);
     // Lines are drawn bold or not, with light hinting; glyphs for the atlas keep the plain settings.

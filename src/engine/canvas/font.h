@@ -91,7 +91,7 @@ public:
     float Ascent(int pixelSize);
 
     /// One line of UTF-8 text, tight around its letters, or with an outline width, their outline alone.
-    /// Throws FileError when the line cannot be drawn.
+    /// Throws FileError when the line cannot be drawn, or the size is not a positive one.
     Drawing DrawLine(const std::string& text, int pixelSize, bool isBold, int outline);
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/render/text_picture.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/entity.h"
@@ -51,6 +52,7 @@ TEST(TextPictures, AreBoldOutlinedAndSizedToTheText)
     // Cyrillic and Chinese in the body face.
     EXPECT_GT(TextPicture::Draw("Уровень 关卡", {.pixelSize = 32}).Width(), 100);
     EXPECT_EQ(TextPicture::Draw("", style).Width(), 1);
+    EXPECT_THROW(TextPicture::Draw("x1", {.pixelSize = 0}), FileError);
 }
 
 class WorldTexts : public OffscreenTest {};
