@@ -4,7 +4,6 @@
 #include "engine/canvas/painter.h"
 #include "engine/core/time.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/resources.h"
 
 #include <glm/matrix.hpp>
 
@@ -18,9 +17,7 @@ CanvasParticles::CanvasParticles(Entity& entity, std::shared_ptr<Sprite> sprite)
 
 void CanvasParticles::Use(const std::string& preset, std::optional<Color> tint)
 {
-    settings = *Resources::Load<ParticleSettings>(preset);
-    if (tint)
-        settings.StartColor = settings.StartColor * *tint;
+    settings = ParticleSettings::Preset(preset, tint);
 }
 
 void CanvasParticles::Play()

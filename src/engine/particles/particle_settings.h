@@ -7,6 +7,7 @@
 #include "engine/storage/record.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ struct ParticleSettings {
 
     /// Throws FileError, naming the file and the field.
     static std::shared_ptr<ParticleSettings> LoadResource(const std::string& name);
+    /// The named settings, loaded once, with the start colour times the tint. Throws as LoadResource.
+    static ParticleSettings Preset(const std::string& name, std::optional<Color> tint = std::nullopt);
 };
 
 } // namespace Engine

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/resources.h"
 
 #include <cmath>
 
@@ -63,9 +62,7 @@ long ParticleSystem::StepsTaken()
 
 void ParticleSystem::Use(const std::string& preset, std::optional<Color> tint)
 {
-    settings = *Resources::Load<ParticleSettings>(preset);
-    if (tint)
-        settings.StartColor = settings.StartColor * *tint;
+    settings = ParticleSettings::Preset(preset, tint);
 }
 
 ParticleSimulation::Frame ParticleSystem::Frame() const
