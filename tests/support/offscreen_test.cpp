@@ -13,12 +13,12 @@ namespace Testing {
 
 using namespace Engine;
 
-MeshRenderer& AddSolid(const std::string& name, const Mesh& mesh, Color color, Vec3 position)
+MeshRenderer& AddSolid(const std::string& name, Mesh mesh, Color color, Vec3 position)
 {
     Entity& entity = Entity::Create(name);
     entity.SetPosition(position);
     auto& renderer = entity.Add<MeshRenderer>();
-    renderer.mesh = std::make_shared<Mesh>(mesh);
+    renderer.mesh = std::make_shared<Mesh>(std::move(mesh));
     renderer.materials = {std::make_shared<Material>("lit")};
     renderer.properties.SetColor("_Color", color);
     return renderer;

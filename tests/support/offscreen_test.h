@@ -15,7 +15,7 @@ class MeshRenderer;
 namespace Testing {
 
 /// A new entity at the place, drawing the mesh lit in one colour.
-Engine::MeshRenderer& AddSolid(const std::string& name, const Engine::Mesh& mesh, Engine::Color color,
+Engine::MeshRenderer& AddSolid(const std::string& name, Engine::Mesh mesh, Engine::Color color,
                                Engine::Vec3 position);
 
 /// An engine that draws into a window that is never shown, with a main camera, and reads back what it

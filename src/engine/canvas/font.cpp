@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -44,6 +45,11 @@ std::shared_ptr<Font> Font::Body()
 std::shared_ptr<Font> Font::Heading()
 {
     return LoadResource("SmileySans-Oblique");
+}
+
+std::shared_ptr<Font> Font::Of(FontFace face)
+{
+    return face == FontFace::Heading ? Heading() : Body();
 }
 
 std::shared_ptr<Font> Font::LoadResource(const std::string& name)
@@ -112,23 +118,16 @@ const Font::Glyph& Font::GetGlyph(char32_t letter, int pixelSize, int outline)
     glyph.advance = static_cast<float>(advance);
     if (letter != ' ' && letter != '\t' && letter != '\n') {
         TTF_SetFontOutline(font, outline);
-        SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, letter, SDL_Color{255, 255, 255, 255});
+        const Drawing drawn = Take(TTF_RenderGlyph32_Blended(font, letter, SDL_Color{255, 255, 255, 255}));
         TTF_SetFontOutline(font, 0);
-        if (drawn) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
-            SDL_FreeSurface(drawn);
-            if (rgba && rgba->w > 0 && rgba->h > 0) {
-                glyph.region =
-                    Atlas::Add(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
-                glyph.size = {rgba->w, rgba->h};
-                // The picture's top row stands at the ascent (plus the outline) above the baseline,
-                // and its left column at the pen, less the outline and any overhang to the left.
-                const float top = static_cast<float>(TTF_FontAscent(font) + outline);
-                glyph.offset = {static_cast<float>(std::min(minX, 0) - outline), top - rgba->h};
-                glyph.isEmpty = false;
-            }
-            if (rgba)
-                SDL_FreeSurface(rgba);
+        if (drawn.width > 0 && drawn.height > 0) {
+            glyph.region = Atlas::Add(drawn.width, drawn.height, drawn.rgba.data(), drawn.width * 4);
+            glyph.size = {drawn.width, drawn.height};
+            // The picture's top row stands at the ascent (plus the outline) above the baseline,
+            // and its left column at the pen, less the outline and any overhang to the left.
+            const float top = static_cast<float>(TTF_FontAscent(font) + outline);
+            glyph.offset = {static_cast<float>(std::min(minX, 0) - outline), top - drawn.height};
+            glyph.isEmpty = false;
         }
     }
     return _glyphs.emplace(key, glyph).first->second;
@@ -161,6 +160,47 @@ float Font::Ascent(int pixelSize)
 {
     UseSize(pixelSize);
     return static_cast<float>(TTF_FontAscent(Native(_font)));
+}
+
+Font::Drawing Font::Take(void* surface)
+{
+    auto* drawn = static_cast<SDL_Surface*>(surface);
+    if (!drawn)
+        return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba)
+        return {};
+    Drawing drawing{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&drawing.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return drawing;
+}
+
+Font::Drawing Font::DrawLine(const std::string& text, int pixelSize, bool isBold, int outline)
+{
+    if (pixelSize < 1)
+        throw FileError(_file, "cannot draw \"" + text + "\" at " + std::to_string(pixelSize) + " pixels");
+    TTF_Font* font = Native(_font);
+    UseSize(pixelSize);
+    // Lines are drawn bold or not, with light hinting; glyphs for the atlas keep the plain settings.
+    TTF_SetFontStyle(font, isBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string problem = drawn ? "" : TTF_GetError();
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    Drawing drawing = Take(drawn);
+    if (!drawn || drawing.width == 0)
+        throw FileError(_file, "cannot draw \"" + text + "\": " + (drawn ? SDL_GetError() : problem));
+    return drawing;
 }
 
 } // namespace Engine::Ui

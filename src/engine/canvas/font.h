@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/canvas/atlas.h"
+#include "engine/math/color.h"
+#include "engine/math/numbers.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,16 +12,46 @@
 #include <tuple>
 #include <vector>
 
+namespace Engine {
+
+/// The two typefaces: a lively one for headings and large numbers, and a plain one with Latin, Cyrillic
+/// and Chinese for everything else.
+enum class FontFace { Heading, Body };
+
+/// A ring drawn under the letters, in the units of the text it goes with; a width of 0 draws none.
+struct TextOutline {
+    Color color = Colors::Black;
+    float width = 0;
+
+    /// The stroke in whole pixels, at least one when there is an outline at all.
+    int PixelWidth(float pixelsPerUnit = 1) const
+    {
+        return width > 0 ? std::max(1, RoundToInt(width * pixelsPerUnit)) : 0;
+    }
+    bool operator==(const TextOutline&) const = default;
+};
+
+} // namespace Engine
+
 namespace Engine::Ui {
 
-/// A typeface of the system's fonts, drawn into the interface atlas glyph by glyph, once for each
-/// pixel size and outline width. Sizes are pixels; glyph placement is relative to the pen on the
-/// baseline, y up. A font is shared, and good until the run ends.
+/// A typeface of the system's fonts, found under /usr/share/fonts when first used: the one place where
+/// text is turned into pixels. The interface draws it into its atlas glyph by glyph, once for each pixel
+/// size and outline width; a text in the world draws whole lines. Sizes are pixels; glyph placement is
+/// relative to the pen on the baseline, y up. An outline is the letters' edge stroked that many pixels
+/// wide, its picture larger by the width on every side. A font is shared, and good until the run ends.
 ///
 ///     auto font = Font::Body();
 ///     if (auto missing = font->MissingGlyphs(U"Привет, 世界"); !missing.empty()) ...
 class Font {
 public:
+    /// White letters, their coverage in the alpha, as rows of RGBA bytes with the top row first.
+    struct Drawing {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> rgba;
+    };
+
     struct Glyph {
         AtlasRegion region;
         /// The picture's bottom left from the pen, and its size.
@@ -32,6 +65,7 @@ public:
     static std::shared_ptr<Font> Body();
     /// Bold headings: Latin, and Chinese for the most part.
     static std::shared_ptr<Font> Heading();
+    static std::shared_ptr<Font> Of(FontFace face);
 
     /// A font file of the system by its name without the ending, such as "wqy-microhei"; throws
     /// FileError naming it when it is missing or damaged.
@@ -56,9 +90,15 @@ public:
     float LineHeight(int pixelSize);
     float Ascent(int pixelSize);
 
+    /// One line of UTF-8 text, tight around its letters, or with an outline width, their outline alone.
+    /// Throws FileError when the line cannot be drawn, or the size is not a positive one.
+    Drawing DrawLine(const std::string& text, int pixelSize, bool isBold, int outline);
+
 private:
     Font(std::string file, void* font);
     void UseSize(int pixelSize) const;
+    /// Converts what the library drew, and frees it; an empty drawing for none.
+    static Drawing Take(void* surface);
 
     std::string _file;
     void* _font;

@@ -55,8 +55,7 @@ void Text::SetFont(std::shared_ptr<Font> font)
 
 void Text::SetOutline(Color color, float width)
 {
-    _outlineColor = color;
-    _outlineWidth = width;
+    _outline = {color, width};
 }
 
 float Text::Scale() const
@@ -228,7 +227,7 @@ void Text::Paint(Painter& painter)
     const Arranged& arranged = ArrangeToFit();
     const int pixels = PixelSize(arranged.layout.fontSize);
     const float toUnits = arranged.layout.fontSize / static_cast<float>(pixels);
-    const int outline = _outlineWidth > 0 ? std::max(1, RoundToInt(_outlineWidth * Scale())) : 0;
+    const int outline = _outline.PixelWidth(Scale());
     auto draw = [&](int width, Color color) {
         for (const Placed& placed : arranged.letters) {
             const Font::Glyph& glyph = _font->GetGlyph(placed.letter, pixels, width);
@@ -239,7 +238,7 @@ void Text::Paint(Painter& painter)
         }
     };
     if (outline > 0)
-        draw(outline, (_outlineColor * Tint()).WithAlpha(_outlineColor.a * DrawnColor().a));
+        draw(outline, (_outline.color * Tint()).WithAlpha(_outline.color.a * DrawnColor().a));
     draw(0, DrawnColor());
 }
 

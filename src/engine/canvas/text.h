@@ -101,8 +101,7 @@ private:
     TextAnchor _alignment = TextAnchor::MiddleCenter;
     bool _wraps = true;
     bool _bestFit = false;
-    Color _outlineColor = Colors::Black;
-    float _outlineWidth = 0;
+    TextOutline _outline;
     bool _isChecked = false;
     Inputs _arrangedFor;
     Arranged _arranged;

@@ -1,6 +1,7 @@
 #include "engine/particles/particle_settings.h"
 
 #include "engine/storage/json.h"
+#include "engine/storage/resources.h"
 
 namespace Engine {
 
@@ -8,6 +9,14 @@ std::shared_ptr<ParticleSettings> ParticleSettings::LoadResource(const std::stri
 {
     return std::make_shared<ParticleSettings>(
         Json::ReadFile<ParticleSettings>(Resources::FilePath("particles/" + name + ".json")));
+}
+
+ParticleSettings ParticleSettings::Preset(const std::string& name, std::optional<Color> tint)
+{
+    ParticleSettings settings = *Resources::Load<ParticleSettings>(name);
+    if (tint)
+        settings.StartColor = settings.StartColor * *tint;
+    return settings;
 }
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/storage/record.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct ParticleSettings {
     Vec3 Gravity;
     /// The share of its speed that a particle loses in a second.
     float Drag = 0;
+    /// Degrees a second at most, either way, that a particle turns about the way it is seen from; one
+    /// that turns starts at any angle. For pictures such as confetti; a round dot shows no turn.
+    float Spin = 0;
     /// New particles a second while a cycle runs.
     float Rate = 0;
     std::vector<ParticleBurst> Bursts;
@@ -66,11 +70,13 @@ struct ParticleSettings {
     /// Follows the real clock rather than the game's, which slow motion slows.
     bool IsUnscaled = false;
     RECORD_FIELDS(Duration, IsLooping, Lifetime, Speed, Size, StartColor, RandomColors, ColorOverLife,
-                  SizeOverLife, Gravity, Drag, Rate, Bursts, Shape, Radius, Angle, BoxSize, Space,
+                  SizeOverLife, Gravity, Drag, Spin, Rate, Bursts, Shape, Radius, Angle, BoxSize, Space,
                   MaxParticles, Blend, IsUnscaled)
 
     /// Throws FileError, naming the file and the field.
     static std::shared_ptr<ParticleSettings> LoadResource(const std::string& name);
+    /// The named settings, loaded once, with the start colour times the tint. Throws as LoadResource.
+    static ParticleSettings Preset(const std::string& name, std::optional<Color> tint = std::nullopt);
 };
 
 } // namespace Engine

@@ -5,12 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/resources.h"
-
-#include <glm/trigonometric.hpp>
 
 #include <cmath>
-#include <numbers>
 
 namespace Engine {
 namespace {
@@ -24,7 +20,6 @@ struct ParticleLooks {
     std::shared_ptr<Material> additive = MakeMaterial(Blending::Additive);
     std::shared_ptr<Material> transparent = MakeMaterial(Blending::Transparent);
     long steps = 0;
-    int32_t systems = 0;
 
     static std::shared_ptr<Texture> MakeDot()
     {
@@ -58,25 +53,6 @@ ParticleLooks& Looks()
     return PerRun<ParticleLooks>();
 }
 
-float Between(SeededRandom& random, Vec2 range)
-{
-    return range.x + (range.y - range.x) * static_cast<float>(random.NextDouble());
-}
-
-float Unit(SeededRandom& random)
-{
-    return static_cast<float>(random.NextDouble());
-}
-
-/// Uniform over the sphere's surface.
-Vec3 AnyDirection(SeededRandom& random)
-{
-    const float z = Unit(random) * 2 - 1;
-    const float angle = Unit(random) * 2 * std::numbers::pi_v<float>;
-    const float ring = std::sqrt(std::max(0.0f, 1 - z * z));
-    return {ring * std::cos(angle), ring * std::sin(angle), z};
-}
-
 } // namespace
 
 long ParticleSystem::StepsTaken()
@@ -86,9 +62,12 @@ long ParticleSystem::StepsTaken()
 
 void ParticleSystem::Use(const std::string& preset, std::optional<Color> tint)
 {
-    settings = *Resources::Load<ParticleSettings>(preset);
-    if (tint)
-        settings.StartColor = settings.StartColor * *tint;
+    settings = ParticleSettings::Preset(preset, tint);
+}
+
+ParticleSimulation::Frame ParticleSystem::Frame() const
+{
+    return {GetEntity().WorldMatrix(), GetEntity().Rotation()};
 }
 
 void ParticleSystem::Play(bool withChildren)
@@ -98,10 +77,7 @@ void ParticleSystem::Play(bool withChildren)
     for (ParticleSystem* system : systems) {
         if (!system->IsRunning())
             continue;
-        system->_isPlaying = true;
-        system->_cycleTime = 0;
-        system->_nextBurst = 0;
-        system->_rateOwed = 0;
+        system->_simulation.Play();
         system->Wake();
         // What a cycle lets go of at its start shows in this very frame.
         system->Step(0);
@@ -113,11 +89,9 @@ void ParticleSystem::Stop(bool withChildren, bool clear)
     const auto systems =
         withChildren ? GetEntity().FindAllInChildren<ParticleSystem>() : std::vector<ParticleSystem*>{this};
     for (ParticleSystem* system : systems) {
-        system->_isPlaying = false;
-        if (clear) {
-            system->_particles.clear();
+        system->_simulation.Stop(clear);
+        if (clear)
             system->_bounds = {};
-        }
     }
 }
 
@@ -126,17 +100,11 @@ void ParticleSystem::Emit(int count)
     if (!IsRunning())
         return;
     Wake();
-    for (int i = 0; i < count && ParticleCount() < settings.MaxParticles; ++i)
-        EmitOne(0);
+    _simulation.Emit(settings, Frame(), count);
 }
 
 void ParticleSystem::Wake()
 {
-    if (!_isSeeded) {
-        // Each system a sequence of its own, the same from run to run.
-        _random = SeededRandom(++Looks().systems);
-        _isSeeded = true;
-    }
     if (_isStepping)
         return;
     _isStepping = true;
@@ -159,100 +127,14 @@ void ParticleSystem::Finish()
     Unregister(*this);
 }
 
-void ParticleSystem::EmitOne(float age)
-{
-    Vec3 place;
-    Vec3 direction = Axis::Z;
-    switch (settings.Shape) {
-    case ParticleShape::Sphere:
-        direction = AnyDirection(_random);
-        place = direction * settings.Radius * std::cbrt(Unit(_random));
-        break;
-    case ParticleShape::Cone: {
-        // Evenly over the cap of directions within the angle, from anywhere on the round base.
-        const float cosine = 1 - Unit(_random) * (1 - std::cos(glm::radians(settings.Angle)));
-        const float sine = std::sqrt(std::max(0.0f, 1 - cosine * cosine));
-        const float turn = Unit(_random) * 2 * std::numbers::pi_v<float>;
-        direction = {sine * std::cos(turn), sine * std::sin(turn), cosine};
-        const float reach = settings.Radius * std::sqrt(Unit(_random));
-        const float around = Unit(_random) * 2 * std::numbers::pi_v<float>;
-        place = {reach * std::cos(around), reach * std::sin(around), 0};
-        break;
-    }
-    case ParticleShape::Box:
-        place = (Vec3(Unit(_random), Unit(_random), Unit(_random)) - 0.5f) * settings.BoxSize;
-        break;
-    }
-    Particle particle{.position = place,
-                      .velocity = direction * Between(_random, settings.Speed),
-                      .lifetime = std::max(1e-3f, Between(_random, settings.Lifetime)),
-                      .size = Between(_random, settings.Size),
-                      .color = settings.StartColor};
-    if (!settings.RandomColors.empty())
-        particle.color = particle.color * settings.RandomColors[static_cast<size_t>(_random.Next(
-                                              static_cast<int32_t>(settings.RandomColors.size())))];
-    particle.age = std::min(age, particle.lifetime * 0.5f);
-    particle.position += particle.velocity * particle.age;
-    if (settings.Space == ParticleSpace::World) {
-        const Entity& entity = GetEntity();
-        particle.position = entity.LocalToWorld(particle.position);
-        particle.velocity = entity.Rotation() * particle.velocity;
-    }
-    _particles.push_back(particle);
-}
-
 void ParticleSystem::Step(float seconds)
 {
     ++Looks().steps;
-    const Entity& entity = GetEntity();
-    // Gravity is the world's; a local system feels it in its own axes.
-    const Vec3 gravity = settings.Space == ParticleSpace::Local
-                             ? Inverse(entity.Rotation()) * settings.Gravity
-                             : settings.Gravity;
-    const float keep = std::max(0.0f, 1 - settings.Drag * seconds);
-    std::erase_if(_particles, [&](Particle& particle) {
-        particle.age += seconds;
-        if (particle.age >= particle.lifetime)
-            return true;
-        particle.velocity = (particle.velocity + gravity * seconds) * keep;
-        particle.position += particle.velocity * seconds;
-        return false;
-    });
-
-    if (_isPlaying) {
-        _cycleTime += seconds;
-        const float end = std::max(settings.Duration, 1e-3f);
-        while (true) {
-            const float inCycle = std::min(_cycleTime, end);
-            while (_nextBurst < settings.Bursts.size() && settings.Bursts[_nextBurst].Time <= inCycle) {
-                for (int i = 0;
-                     i < settings.Bursts[_nextBurst].Count && ParticleCount() < settings.MaxParticles; ++i)
-                    EmitOne(0);
-                ++_nextBurst;
-            }
-            if (_cycleTime < end)
-                break;
-            if (!settings.IsLooping) {
-                _isPlaying = false;
-                break;
-            }
-            _cycleTime -= end;
-            _nextBurst = 0;
-        }
-        // Spread over the frame as if let go one by one, so that a fast stream does not come in clumps.
-        const float owedBefore = _rateOwed;
-        _rateOwed += settings.Rate * seconds;
-        for (float due = std::floor(owedBefore) + 1; due <= _rateOwed; due += 1)
-            if (ParticleCount() < settings.MaxParticles)
-                EmitOne((_rateOwed - due) / settings.Rate);
-        _rateOwed -= std::floor(_rateOwed);
-    }
-
+    const ParticleSimulation::Frame frame = Frame();
+    _simulation.Step(settings, frame, seconds);
     _bounds = {};
-    const Mat4& toWorld = entity.WorldMatrix();
-    for (const Particle& particle : _particles) {
-        const Vec3 place = settings.Space == ParticleSpace::Local ? TransformPoint(toWorld, particle.position)
-                                                                  : particle.position;
+    for (const auto& particle : _simulation.Particles()) {
+        const Vec3 place = ParticleSimulation::PlaceOf(settings, frame, particle);
         _bounds.Encapsulate(place - Vec3(particle.size));
         _bounds.Encapsulate(place + Vec3(particle.size));
     }
@@ -260,23 +142,21 @@ void ParticleSystem::Step(float seconds)
 
 void ParticleSystem::Collect(const DrawView& view, DrawList& list) const
 {
-    if (view.isShadowPass || !view.camera || _particles.empty() || !view.Sees(_bounds, GetEntity().Layer()))
+    if (view.isShadowPass || !view.camera || _simulation.Count() == 0 ||
+        !view.Sees(_bounds, GetEntity().Layer()))
         return;
     const ParticleLooks& looks = Looks();
     const Material* material =
         settings.Blend == Blending::Transparent ? looks.transparent.get() : looks.additive.get();
     const Quat facing = view.camera->GetEntity().Rotation();
-    const Mat4& toWorld = GetEntity().WorldMatrix();
-    const bool growsOverLife = !settings.SizeOverLife.keys.empty();
-    for (const Particle& particle : _particles) {
-        const float life = particle.age / particle.lifetime;
-        const float size = particle.size * (growsOverLife ? settings.SizeOverLife.Evaluate(life) : 1);
-        const Vec3 place = settings.Space == ParticleSpace::Local ? TransformPoint(toWorld, particle.position)
-                                                                  : particle.position;
+    const ParticleSimulation::Frame frame = Frame();
+    for (const auto& particle : _simulation.Particles()) {
+        const Quat turn = particle.angle != 0 ? facing * AngleAxis(particle.angle, Axis::Z) : facing;
         list.push_back({.mesh = looks.card.get(),
                         .material = material,
-                        .matrix = PoseMatrix(place, facing, Vec3(size)),
-                        .color = particle.color * settings.ColorOverLife.Evaluate(life),
+                        .matrix = PoseMatrix(ParticleSimulation::PlaceOf(settings, frame, particle), turn,
+                                             Vec3(ParticleSimulation::SizeOf(settings, particle))),
+                        .color = ParticleSimulation::ColorOf(settings, particle),
                         .castsShadows = false,
                         .receivesShadows = false});
     }
@@ -285,8 +165,7 @@ void ParticleSystem::Collect(const DrawView& view, DrawList& list) const
 void ParticleSystem::Deactivated()
 {
     // Its routine has ended with it.
-    _isPlaying = false;
-    _particles.clear();
+    _simulation.Stop(true);
     _bounds = {};
     if (_isStepping)
         Finish();

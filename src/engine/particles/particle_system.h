@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/seeded_random.h"
-#include "engine/particles/particle_settings.h"
+#include "engine/particles/particle_simulation.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 
@@ -15,7 +14,8 @@ namespace Engine {
 /// the camera, drawn together with the transparent items. A system runs only from Play until its last
 /// particle has died: before and after that it is neither stepped nor drawn. Play and Stop reach the
 /// systems on the entities below too, unless told otherwise. Particles follow the game's clock, or
-/// the real one; with no window they are still simulated, and only the drawing is left out.
+/// the real one; with no window they are still simulated, and only the drawing is left out. The same
+/// simulation and presets serve the interface, through Ui::CanvasParticles.
 ///
 ///     auto& burst = mob.AddChild("Collect").Add<ParticleSystem>();
 ///     burst.Use("collect", Color::Rgb(0x00BE1A));
@@ -38,10 +38,10 @@ public:
     /// Lets go of that many at once, playing or not.
     void Emit(int count);
 
-    bool IsPlaying() const { return _isPlaying; }
+    bool IsPlaying() const { return _simulation.IsPlaying(); }
     /// Playing, or with particles still alive.
-    bool IsAlive() const { return _isPlaying || !_particles.empty(); }
-    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    bool IsAlive() const { return _simulation.IsAlive(); }
+    int ParticleCount() const { return _simulation.Count(); }
     /// The box around the live particles, in the world; empty with none.
     const Bounds& WorldBounds() const { return _bounds; }
 
@@ -51,33 +51,16 @@ public:
     void Collect(const DrawView& view, DrawList& list) const override;
 
 private:
-    struct Particle {
-        /// In the world, or in the system's axes when its space is Local.
-        Vec3 position;
-        Vec3 velocity;
-        float age = 0;
-        float lifetime = 1;
-        float size = 1;
-        Color color;
-    };
-
     void Deactivated() override;
 
+    ParticleSimulation::Frame Frame() const;
     void Wake();
     Routine Run();
     void Step(float seconds);
-    /// One new particle, already `age` seconds on its way.
-    void EmitOne(float age);
     void Finish();
 
-    std::vector<Particle> _particles;
-    SeededRandom _random{0};
-    bool _isSeeded = false;
-    bool _isPlaying = false;
+    ParticleSimulation _simulation;
     bool _isStepping = false;
-    float _cycleTime = 0;
-    size_t _nextBurst = 0;
-    float _rateOwed = 0;
     Bounds _bounds;
 };
 

@@ -47,6 +47,46 @@ Mesh& Mesh::operator=(const Mesh& other)
     return *this;
 }
 
+Mesh::Mesh(Mesh&& other) noexcept
+    : _name(std::move(other._name)), _vertices(std::move(other._vertices)),
+      _normals(std::move(other._normals)), _uvs(std::move(other._uvs)), _colors(std::move(other._colors)),
+      _joints(std::move(other._joints)), _weights(std::move(other._weights)),
+      _submeshes(std::move(other._submeshes)), _bounds(other._bounds), _id(NewId())
+{
+    other.Empty();
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept
+{
+    if (this != &other) {
+        _name = std::move(other._name);
+        _vertices = std::move(other._vertices);
+        _normals = std::move(other._normals);
+        _uvs = std::move(other._uvs);
+        _colors = std::move(other._colors);
+        _joints = std::move(other._joints);
+        _weights = std::move(other._weights);
+        _submeshes = std::move(other._submeshes);
+        _bounds = other._bounds;
+        Changed();
+        other.Empty();
+    }
+    return *this;
+}
+
+void Mesh::Empty()
+{
+    _vertices.clear();
+    _normals.clear();
+    _uvs.clear();
+    _colors.clear();
+    _joints.clear();
+    _weights.clear();
+    _submeshes.assign(1, {});
+    _bounds = {};
+    Changed();
+}
+
 void Mesh::SetVertices(std::vector<Vec3> vertices)
 {
     _vertices = std::move(vertices);

@@ -15,7 +15,8 @@ namespace Engine {
 /// Triangles to draw: vertices with normals, texture coordinates and colours, and one or more submeshes,
 /// each a list of vertex indices three to a triangle, clockwise as seen from the front. Each submesh is
 /// drawn with its own material. Meshes are shared by shared_ptr; a copy is a new mesh, whose changes
-/// leave the original alone. Setting any list marks the mesh changed, and the next frame draws it anew.
+/// leave the original alone, and a move hands the lists over, leaving the original empty. Setting any list
+/// marks the mesh changed, and the next frame draws it anew.
 ///
 ///     auto mesh = std::make_shared<Mesh>("Quad");
 ///     mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
@@ -26,6 +27,8 @@ public:
     explicit Mesh(std::string name = "Mesh");
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&& other) noexcept;
+    Mesh& operator=(Mesh&& other) noexcept;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -86,6 +89,8 @@ public:
 
 private:
     void Changed() { ++_version; }
+    /// After a move: no vertices and one empty submesh, and changed.
+    void Empty();
 
     std::string _name;
     std::vector<Vec3> _vertices;

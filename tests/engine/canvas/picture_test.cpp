@@ -1,15 +1,17 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
-#include "engine/canvas/canvas_particles.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/text.h"
 #include "engine/core/device.h"
 #include "engine/core/files.h"
+#include "engine/particles/canvas_particles.h"
+#include "engine/particles/particle_settings.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
 #include "support/canvas_test.h"
+#include "support/folders.h"
 
 using namespace Engine;
 using namespace Engine::Ui;
@@ -115,6 +117,25 @@ TEST_F(Pictures, ImagesTextsGroupsAndMasks)
 
 namespace {
 
+/// Squares flung every way, falling, turning, shrinking and fading.
+ParticleSettings Confetti()
+{
+    return {.Duration = 0.1f,
+            .Lifetime = {1.2f, 1.2f},
+            .Speed = {6, 14},
+            .Size = {0.4f, 0.4f},
+            .RandomColors = {Color::Rgb(0xFFC107), Color::Rgb(0xE53935), Color::Rgb(0x43A047),
+                             Color::Rgb(0x1E88E5)},
+            .ColorOverLife = {{{0, Colors::White},
+                               {0.5f, Colors::White.WithAlpha(0.75f)},
+                               {1, Colors::White.WithAlpha(0)}}},
+            .SizeOverLife = {{{0, 1}, {1, 0.25f}}},
+            .Gravity = {0, -18, 0},
+            .Spin = 360,
+            .Bursts = {{.Time = 0, .Count = 80}},
+            .Radius = 0};
+}
+
 /// A reward popup as the game lays it out, on the three shapes of screen the game must suit.
 class RewardPopup : public Pictures {
 protected:
@@ -160,9 +181,8 @@ protected:
         RectOf(fx).SetSizeDelta({10, 10});
         RectOf(fx).SetAnchoredPosition({0, 400});
         auto& confetti = fx.Add<CanvasParticles>();
-        confetti.colors = {Color::Rgb(0xFFC107), Color::Rgb(0xE53935), Color::Rgb(0x43A047),
-                           Color::Rgb(0x1E88E5)};
-        confetti.Play(80);
+        confetti.settings = Confetti();
+        confetti.Play();
     }
 
     Entity& AddButton(const std::string& name, Entity& parent, Vec2 at, Vec2 size, const std::string& label)
@@ -233,11 +253,14 @@ TEST_F(Pictures, ParticlesFlyOverTheInterfaceAndAreGoneAfterTheirLife)
     AddImage("Sky", {{0, 0}, {1080, 1920}}, Color::Rgb(0x7EC8F2));
     Entity& fx = AddPanel("Sparks");
     auto& sparks = fx.Add<CanvasParticles>();
-    sparks.colors = {Color::Rgb(0xE53935)};
-    sparks.gravity = 0;
-    sparks.lifetime = 0.5f;
-    sparks.Play(30);
-    EXPECT_TRUE(sparks.IsPlaying());
+    sparks.settings = Confetti();
+    sparks.settings.RandomColors = {Color::Rgb(0xE53935)};
+    sparks.settings.Gravity = {};
+    sparks.settings.Lifetime = {0.5f, 0.5f};
+    sparks.settings.Bursts = {{.Time = 0, .Count = 30}};
+    sparks.Play();
+    EXPECT_TRUE(sparks.IsAlive());
+    EXPECT_EQ(sparks.ParticleCount(), 30) << "in the frame it was played";
     EXPECT_EQ(CanvasSystem::Raycast({540, 960}), root.Find("Sky")->Get<Image>()) << "sparks take no pointers";
     RunFrames(5);
     const Picture flying = Shoot("sparks");
@@ -247,7 +270,45 @@ TEST_F(Pictures, ParticlesFlyOverTheInterfaceAndAreGoneAfterTheirLife)
             red += flying.At({x, y}).r > 0.8f && flying.At({x, y}).b < 0.4f;
     EXPECT_GT(red, 10) << "drawn over the sky";
     RunSeconds(0.5f);
-    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_FALSE(sparks.IsAlive());
+}
+
+TEST_F(Pictures, APresetPlaysOverTheInterfaceAsInTheWorld)
+{
+    Files::Write(assets / "particles/confetti.json",
+                 Files::Read(AssetsFolder() + "/particles/confetti.json"));
+    const auto preset = Resources::Load<ParticleSettings>("confetti");
+    Entity& fx = AddPanel("Confetti");
+    RectOf(fx).SetSizeDelta({10, 10});
+    RectOf(fx).SetAnchoredPosition({0, -400});
+    auto& confetti = fx.Add<CanvasParticles>();
+    confetti.Use("confetti", Color::Rgb(0x808080));
+    EXPECT_EQ(confetti.settings.StartColor, preset->StartColor * Color::Rgb(0x808080));
+    confetti.Play();
+    EXPECT_EQ(confetti.ParticleCount(), preset->Bursts[0].Count);
+    RunSeconds(0.2f);
+    // Thrown up the screen from the rectangle's centre, a metre being a hundred units.
+    float rise = 0;
+    const Rect screen{{0, 0}, Device::Get().screenSize};
+    int seen = 0;
+    for (const CanvasVertex& vertex : CanvasDrawList::Current().vertices) {
+        rise += vertex.position.y - RectOf(fx).ScreenRect().Center().y;
+        seen += screen.Contains(vertex.position) ? 1 : 0;
+    }
+    EXPECT_EQ(CanvasDrawList::Current().vertices.size(), 4u * preset->Bursts[0].Count);
+    EXPECT_GT(rise / static_cast<float>(CanvasDrawList::Current().vertices.size()),
+              100 * canvas.ScaleFactor());
+    EXPECT_GT(seen, 0);
+
+    // Moved, a world effect leaves its particles behind; switched off, it loses them.
+    const float before = CanvasDrawList::Current().vertices[0].position.x;
+    RectOf(fx).SetAnchoredPosition({300, -400});
+    confetti.Stop();
+    RunFrames(1);
+    EXPECT_NEAR(CanvasDrawList::Current().vertices[0].position.x, before, 20 * canvas.ScaleFactor());
+    fx.SetActive(false);
+    EXPECT_EQ(confetti.ParticleCount(), 0);
+    EXPECT_FALSE(confetti.IsAlive());
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_F(ParticlePresets, EveryPresetInPlay)
         auto& text = label.Add<WorldText>();
         text.text = name;
         text.height = 0.5f;
-        text.style = {.face = FontFace::Heading, .pixelSize = 40, .outlineColor = Color::Rgb(0x303040)};
+        text.style = {.face = FontFace::Heading, .pixelSize = 40, .outline = {Color::Rgb(0x303040), 4}};
         ++i;
     }
     RunSeconds(0.25f);

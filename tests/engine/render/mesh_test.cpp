@@ -93,6 +93,31 @@ TEST(Mesh, ACopyIsANewMeshThatChangesAlone)
     EXPECT_TRUE(IsNear(original.GetBounds().Size(), {1, 1, 1}));
 }
 
+TEST(Mesh, AMoveHandsTheListsOverAndLeavesTheOriginalEmpty)
+{
+    Mesh original = MeshShapes::Box({1, 1, 1});
+    const size_t vertices = original.Vertices().size();
+    const uint64_t version = original.Version();
+    const std::vector<Vec3>::const_pointer data = original.Vertices().data();
+    Mesh moved = std::move(original);
+    EXPECT_EQ(moved.Vertices().data(), data) << "not copied";
+    EXPECT_EQ(moved.Vertices().size(), vertices);
+    EXPECT_NE(moved.Id(), original.Id());
+    // The emptied original is still a mesh, and drawn anew.
+    EXPECT_TRUE(original.Vertices().empty());
+    EXPECT_TRUE(original.Triangles().empty());
+    EXPECT_EQ(original.SubmeshCount(), 1);
+    EXPECT_NE(original.Version(), version);
+
+    Mesh target("Target");
+    const uint64_t before = target.Version();
+    target = std::move(moved);
+    EXPECT_EQ(target.Vertices().data(), data);
+    EXPECT_NE(target.Version(), before);
+    EXPECT_TRUE(moved.Vertices().empty());
+    EXPECT_TRUE(IsNear(target.GetBounds().Size(), {1, 1, 1}));
+}
+
 TEST(Mesh, CombinesPartsWhereTheyStand)
 {
     Mesh twoParts("Two");

@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/render/text_picture.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/entity.h"
@@ -28,7 +29,7 @@ int CountNear(const Texture& picture, Color color, Vec2 from, Vec2 to)
 
 TEST(TextPictures, AreBoldOutlinedAndSizedToTheText)
 {
-    const TextStyle style{.face = FontFace::Heading, .pixelSize = 48, .color = Fill, .outlineColor = Ring};
+    const TextStyle style{.face = FontFace::Heading, .pixelSize = 48, .color = Fill, .outline = {Ring, 4}};
     const Texture short_ = TextPicture::Draw("x1", style);
     const Texture long_ = TextPicture::Draw("x1.2", style);
     EXPECT_GT(long_.Width(), short_.Width());
@@ -51,6 +52,7 @@ TEST(TextPictures, AreBoldOutlinedAndSizedToTheText)
     // Cyrillic and Chinese in the body face.
     EXPECT_GT(TextPicture::Draw("Уровень 关卡", {.pixelSize = 32}).Width(), 100);
     EXPECT_EQ(TextPicture::Draw("", style).Width(), 1);
+    EXPECT_THROW(TextPicture::Draw("x1", {.pixelSize = 0}), FileError);
 }
 
 class WorldTexts : public OffscreenTest {};
@@ -61,7 +63,7 @@ TEST_F(WorldTexts, DrawOnACardInTheWorldAndRedrawWhenTheTextChanges)
     Entity& entity = Entity::Create("Multiplier");
     auto& label = entity.Add<WorldText>();
     label.text = "x1.2";
-    label.style = {.face = FontFace::Heading, .pixelSize = 64, .color = Fill, .outlineColor = Ring};
+    label.style = {.face = FontFace::Heading, .pixelSize = 64, .color = Fill, .outline = {Ring, 4}};
     label.height = 1.5f;
     Draw("-front");
 
