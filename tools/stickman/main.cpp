@@ -23,12 +23,14 @@ int main(int argc, char** argv)
 
     try {
         for (const Stickman::Build& build : {Stickman::Hero(), Stickman::Boss(), Stickman::BigBoss()}) {
-            const std::vector<Engine::ModelMesh> meshes = {Stickman::MakeMesh(build, {"Detailed", 0.024f}),
-                                                           Stickman::MakeMesh(build, {"Low", 0.075f})};
+            const std::vector<Engine::ModelMesh> meshes = {
+                Stickman::MakeMesh(build, {"Detailed", 0.024f}), Stickman::MakeMesh(build, {"Low", 0.075f}),
+                Stickman::MakeMesh(build, {"Crowd", 0.13f}), Stickman::MakeMesh(build, {"Far", 0.2f})};
             const std::string path = out + "/stickman_" + build.name + ".glb";
             Stickman::WriteModel(path, build, meshes, Stickman::MakeClips(build));
-            fmt::print("{}: {} and {} triangles\n", path, meshes[0].indices.size() / 3,
-                       meshes[1].indices.size() / 3);
+            fmt::print("{}: {}, {}, {} and {} triangles\n", path, meshes[0].indices.size() / 3,
+                       meshes[1].indices.size() / 3, meshes[2].indices.size() / 3,
+                       meshes[3].indices.size() / 3);
             if (!preview.empty())
                 Stickman::WritePreviews(path, preview, frames);
         }

@@ -91,6 +91,18 @@ const Mesh* SkinnedRenderer::CurrentMesh() const
     return _mesh.get();
 }
 
+const Mesh* SkinnedRenderer::CurrentShadowMesh() const
+{
+    const ModelMesh* source = shadowMesh.empty() ? nullptr : _model.GetModel().FindMesh(shadowMesh);
+    if (!source)
+        return CurrentMesh();
+    if (source != _shadowMeshSource) {
+        _shadowMesh = DrawableMesh(*source);
+        _shadowMeshSource = source;
+    }
+    return _shadowMesh.get();
+}
+
 void SkinnedRenderer::Refresh() const
 {
     // Once a frame, however many passes ask.
@@ -116,7 +128,7 @@ Bounds SkinnedRenderer::WorldBounds() const
 
 void SkinnedRenderer::Collect(const DrawView& view, DrawList& list) const
 {
-    const Mesh* mesh = CurrentMesh();
+    const Mesh* mesh = view.isShadowPass ? CurrentShadowMesh() : CurrentMesh();
     if (!mesh || materials.empty() || (view.isShadowPass && !castsShadows))
         return;
     if (!view.Sees(WorldBounds(), GetEntity().Layer()))

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -29,6 +30,11 @@ public:
     explicit SkinnedRenderer(Entity& entity);
 
     std::vector<std::shared_ptr<Material>> materials;
+    /// When it names another mesh of the model, that one casts the shadow: a lighter mesh of the same
+    /// figure on the same skin, since the shadow's soft edge hides the difference. Such a figure should
+    /// not receive shadows: the two surfaces differ a little, and the lighter one would shade the drawn
+    /// one in specks.
+    std::string shadowMesh;
     bool castsShadows = true;
     bool receivesShadows = true;
     /// This renderer's own values, which win over its materials' without changing them.
@@ -46,11 +52,14 @@ private:
     void Activated() override;
     void Deactivated() override;
     const Mesh* CurrentMesh() const;
+    const Mesh* CurrentShadowMesh() const;
     void Refresh() const;
 
     SkinnedModel& _model;
     mutable std::shared_ptr<Mesh> _mesh;
     mutable const void* _meshSource = nullptr;
+    mutable std::shared_ptr<Mesh> _shadowMesh;
+    mutable const void* _shadowMeshSource = nullptr;
     mutable std::vector<Mat4> _joints;
     mutable long _frame = -1;
 };

@@ -21,6 +21,11 @@ public:
     using Component::Component;
 
     std::shared_ptr<Mesh> mesh;
+    /// When set, casts the shadow in the mesh's place: a lighter mesh of the same shape, since the
+    /// shadow's soft edge hides the difference. Its submeshes take the same materials. Such a renderer
+    /// should not receive shadows: the two surfaces differ a little, and the lighter one would shade
+    /// the drawn one in specks.
+    std::shared_ptr<Mesh> shadowMesh;
     std::vector<std::shared_ptr<Material>> materials;
     bool castsShadows = true;
     bool receivesShadows = true;

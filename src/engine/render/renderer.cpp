@@ -156,6 +156,12 @@ struct Renderer::Gpu {
     GLuint targetDepth = 0;
     Vec2 targetSize;
     int samples = 1;
+    /// Where the cameras draw when the edges are filtered: a picture of one sample, which the filter
+    /// then puts on the screen.
+    bool filtersEdges = false;
+    GLuint filtered = 0;
+    GLuint filteredColor = 0;
+    GLuint filteredDepth = 0;
     bool isTargetChecked = false;
     long frame = 0;
     long passStamp = 0;
@@ -176,6 +182,9 @@ struct Renderer::Gpu {
     GLuint TextureOf(const Texture& texture);
     void EnsureShadowMap(int size);
     void EnsureTarget(Vec2 size);
+    void EnsureFilteredTarget(Vec2 size);
+    GLuint SceneTarget() const;
+    void FilterEdges(Vec2 size);
     void ForgetUnused();
 
     void DrawCamera(const Camera* camera, Rect pixels);
@@ -221,6 +230,77 @@ Renderer::Gpu::~Gpu()
     glDeleteFramebuffers(1, &target);
     glDeleteRenderbuffers(1, &targetColor);
     glDeleteRenderbuffers(1, &targetDepth);
+    glDeleteFramebuffers(1, &filtered);
+    glDeleteTextures(1, &filteredColor);
+    glDeleteRenderbuffers(1, &filteredDepth);
+}
+
+GLuint Renderer::Gpu::SceneTarget() const
+{
+    return samples > 1 ? target : filtersEdges ? filtered : 0;
+}
+
+void Renderer::Gpu::EnsureFilteredTarget(Vec2 size)
+{
+    if (samples > 1 || !filtersEdges || size == targetSize)
+        return;
+    targetSize = size;
+    if (!filtered) {
+        glGenFramebuffers(1, &filtered);
+        glGenTextures(1, &filteredColor);
+        glGenRenderbuffers(1, &filteredDepth);
+    }
+    const auto width = static_cast<GLsizei>(size.x);
+    const auto height = static_cast<GLsizei>(size.y);
+    glBindTexture(GL_TEXTURE_2D, filteredColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, filteredDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, filtered);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, filteredColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, filteredDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("The driver cannot draw into a picture to filter; edges stay rough");
+        filtersEdges = false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Gpu::FilterEdges(Vec2 size)
+{
+    GlProgram* program = Program("edges");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    if (!program) {
+        // Without its shader, the picture goes to the screen as it is.
+        const auto width = static_cast<GLint>(size.x);
+        const auto height = static_cast<GLint>(size.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, filtered);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    currentProgram = program;
+    glUseProgram(program->Id());
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(std::max(program->TextureUnit("u_Picture"), 0)));
+    glBindTexture(GL_TEXTURE_2D, filteredColor);
+    glUniform2f(program->Location("u_Texel"), 1 / size.x, 1 / size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    // What the cameras drew is not kept.
+    glBindFramebuffer(GL_FRAMEBUFFER, filtered);
+    const GLenum drawn[] = {GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++stats->drawCalls;
 }
 
 void Renderer::Gpu::EnsureTarget(Vec2 size)
@@ -673,7 +753,7 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
     if (camera)
         DrawShadows(camera, view, projection, pass);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? target : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneTarget());
     glViewport(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
                static_cast<GLsizei>(pixels.size.x), static_cast<GLsizei>(pixels.size.y));
     glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
@@ -737,11 +817,12 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
     }
 }
 
-Renderer::Renderer(int samples) : _gpu(std::make_unique<Gpu>())
+Renderer::Renderer(int samples, bool filtersEdges) : _gpu(std::make_unique<Gpu>())
 {
     GLint most = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     _gpu->samples = Clamp(samples, 1, static_cast<int>(most));
+    _gpu->filtersEdges = filtersEdges && _gpu->samples == 1;
     ScreenCapture::SetScreenExists(true);
 }
 
@@ -765,6 +846,7 @@ void Renderer::Draw()
     glCullFace(GL_BACK);
     const Vec2 screen = Device::Get().screenSize;
     gpu.EnsureTarget(screen);
+    gpu.EnsureFilteredTarget(screen);
 
     // By depth; among equals, in the order in which they began to run.
     std::vector<std::pair<float, size_t>> byDepth;
@@ -777,9 +859,12 @@ void Renderer::Draw()
     for (const auto& [depth, index] : byDepth)
         gpu.DrawCamera(cameras[index], cameras[index]->PixelRect());
     glDisable(GL_SCISSOR_TEST);
+    if (gpu.filtersEdges)
+        gpu.FilterEdges(screen);
     glBindVertexArray(0);
 
-    // The interface over every camera's view, with the same samples to a pixel.
+    // The interface over every camera's view, with the same samples to a pixel; over the filtered
+    // picture, unfiltered, since its letters are smooth already.
     if (!Ui::CanvasDrawList::Current().batches.empty() || gpu.canvas) {
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.samples > 1 ? gpu.target : 0);
         glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
@@ -821,6 +906,11 @@ void Renderer::Draw()
 int Renderer::Samples() const
 {
     return _gpu->samples;
+}
+
+bool Renderer::FiltersEdges() const
+{
+    return _gpu->filtersEdges;
 }
 
 Texture Renderer::ReadScreen() const

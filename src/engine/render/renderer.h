@@ -11,8 +11,10 @@ namespace Engine {
 /// sent to the graphics driver, and lets go of those that have gone unused for a while.
 class Renderer {
 public:
-    /// Samples to a pixel, for smooth edges: 1 for none, and no more than the driver has.
-    explicit Renderer(int samples = 1);
+    /// Samples to a pixel, for smooth edges: 1 for none, and no more than the driver has. With one
+    /// sample, `filtersEdges` smooths the edges by a filter over the finished picture instead, before
+    /// the interface is drawn: a little softer, and far cheaper on a software driver.
+    explicit Renderer(int samples = 1, bool filtersEdges = false);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -31,6 +33,7 @@ public:
     };
     const Stats& LastStats() const { return _stats; }
     int Samples() const;
+    bool FiltersEdges() const;
 
 private:
     struct Gpu;

@@ -168,7 +168,7 @@ Window::Window(const WindowOptions& options)
         throw WindowError(std::string("This display cannot draw with OpenGL ES 3.0; it offers ") +
                           (version ? version : "nothing"));
     SDL_GL_SetSwapInterval(1);
-    _renderer = std::make_unique<Renderer>(options.samples);
+    _renderer = std::make_unique<Renderer>(options.samples, options.filtersEdges);
     Log::Info("Drawing with {} through {}, {} samples to a pixel, on {}x{} pixels",
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), driver, _renderer->Samples(),
               DrawableSize().x, DrawableSize().y);

@@ -28,6 +28,8 @@ struct WindowOptions {
     bool passesAllKeys = false;
     /// Samples to a pixel for smooth edges; 1 for none. Fewer are taken when the driver has fewer.
     int samples = 4;
+    /// With one sample, smooths edges by a filter over the finished picture instead (Renderer).
+    bool filtersEdges = false;
 };
 
 /// The program's window, the OpenGL ES 3.0 context that draws into it, and the loop that runs the

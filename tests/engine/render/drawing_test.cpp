@@ -349,3 +349,16 @@ TEST_F(Drawing, AMissingOrDamagedPictureIsAnErrorThatNamesTheFile)
 }
 
 } // namespace
+
+TEST_F(Drawing, CastsTheShadowOfItsShadowMeshInstead)
+{
+    const Vec3 inShadow{2.2f, 0, 4};
+    Draw();
+    const float shaded = Brightness(AtWorld(inShadow));
+    const float litSide = Brightness(AtWorld({-0.7f, 1.2f, 4 - 0.7f}));
+    // A pebble inside the box casts for it: the floor beside it is in the sun, the box as it was.
+    box->shadowMesh = std::make_shared<Mesh>(MeshShapes::Sphere(0.05f));
+    Draw();
+    EXPECT_GT(Brightness(AtWorld(inShadow)), shaded + 0.25f);
+    EXPECT_NEAR(Brightness(AtWorld({-0.7f, 1.2f, 4 - 0.7f})), litSide, 0.05f);
+}
