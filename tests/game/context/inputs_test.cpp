@@ -53,6 +53,35 @@ public:
     }
 };
 
+/// Notes each popup asked for, with the failure a revive popup is given.
+class Popups : public Game::Services::IPopupsManager {
+public:
+    explicit Popups(Journal& journal) : _journal(journal) {}
+
+    void ShowPopup(PopupType type, std::shared_ptr<const Game::DataTypes::BasePopupData> popupData) override
+    {
+        std::string line = "popup " + EnumName(type);
+        if (const auto* revive = dynamic_cast<const Game::DataTypes::RevivePopupData*>(popupData.get()))
+            line += " after " + EnumName(revive->FailType);
+        _journal.Note(line);
+    }
+    Game::Services::PopupCloseTask
+    ShowPopupAsync(PopupType type, std::shared_ptr<const Game::DataTypes::BasePopupData> popupData) override
+    {
+        ShowPopup(type, std::move(popupData));
+        return Game::Services::PopupCloseTask::Completed(true);
+    }
+    Routine ShowPopupRoutine(PopupType type,
+                             std::shared_ptr<const Game::DataTypes::BasePopupData> popupData) override
+    {
+        ShowPopup(type, std::move(popupData));
+        return CallAfter(NextFrame(), nullptr);
+    }
+
+private:
+    Journal& _journal;
+};
+
 /// What the player does in one frame.
 using Frame = std::function<void()>;
 
@@ -66,6 +95,7 @@ protected:
         StartContext([this](TestContext& context) {
             context.BindInstance(settings);
             context.BindInstance(model);
+            context.BindInstance<Game::Services::IPopupsManager, Popups>(popups);
             (context.BindController<Controllers>(), ...);
             context.BindController<Heard>();
         });
@@ -85,6 +115,7 @@ protected:
 
     CommonSettings settings;
     GameModel model;
+    Popups popups{journal};
 };
 
 Frame Down(Vec2 at, int finger = 0)
@@ -250,6 +281,8 @@ TEST_F(Inputs, TheKeyboardSteersSwipesAndJumpsAroundTheLevel)
          {Press({'a'}), Release({'a'}), Press({'d'}), Release({'d'})},
          {"swipe Left", "swipe Right"}},
         {"C completes", HeroState::Idle, {Press({'c'}), Release({'c'})}, {"completed"}},
+        {"Z opens the chest room", HeroState::Idle, {Press({'z'}), Release({'z'})}, {"popup ChestRoom"}},
+        {"X the revive popup", HeroState::Idle, {Press({'x'}), Release({'x'})}, {"popup Revive after Boss"}},
         {"R restarts", HeroState::Idle, {Press({'r'}), Release({'r'})}, {"restart"}},
         {"Q loses to the boss", HeroState::Idle, {Press({'q'}), Release({'q'})}, {"failed Boss"}},
         {"F restarts and finishes",
@@ -267,7 +300,7 @@ TEST_F(Inputs, TheKeyboardSteersSwipesAndJumpsAroundTheLevel)
         {"N goes on", HeroState::Idle, {Press({'n'}), Release({'n'})}, {"next"}},
         {"only the first release of the list acts",
          HeroState::Idle,
-         {Press({'n', 'q', 'r', 'c'}), Release({'n', 'q', 'r', 'c'})},
+         {Press({'n', 'q', 'r', 'x', 'z', 'c'}), Release({'n', 'q', 'r', 'x', 'z', 'c'})},
          {"completed"}},
         {"a steering key lets go even when another acts",
          HeroState::Running,
@@ -300,15 +333,23 @@ TEST_F(Inputs, WithNoWindowF5SavesNothing)
     EXPECT_EQ(TakeInfos(), Texts());
 }
 
-/// A window to capture.
-class Screenshots : public OffscreenTest {};
+/// A window to capture, and the keyboard's context.
+class Screenshots : public OffscreenTest {
+protected:
+    /// The controllers hold the members until the run ends.
+    ~Screenshots() override { application.reset(); }
+
+    GameModel model;
+    Journal journal;
+    Popups popups{journal};
+};
 
 TEST_F(Screenshots, AreNumberedFromOneAfterTheScreensSize)
 {
-    GameModel model;
     Entity::Create("Context").Add<TestContext>(
         [&](TestContext& context) {
             context.BindInstance(model);
+            context.BindInstance<Game::Services::IPopupsManager, Popups>(popups);
             context.BindController<KeyboardController>();
         },
         true);

@@ -15,6 +15,7 @@ using Constants::Events;
 using Constants::FailType;
 using Constants::HeroState;
 using Constants::LevelEvents;
+using Constants::PopupType;
 using Engine::Key;
 namespace Input = Engine::Input;
 
@@ -60,6 +61,11 @@ void KeyboardController::OnKeyReleased()
         _rightPressed = false;
     if (Input::WentUp(Key('c'))) {
         DispatchEvent(LevelEvents::Completed);
+    } else if (Input::WentUp(Key('z'))) {
+        _popupsManager.ShowPopup(PopupType::ChestRoom);
+    } else if (Input::WentUp(Key('x'))) {
+        _popupsManager.ShowPopup(PopupType::Revive,
+                                 std::make_shared<DataTypes::RevivePopupData>(FailType::Boss));
     } else if (Input::WentUp(Key('r'))) {
         DispatchEvent(LevelEvents::Restart);
     } else if (Input::WentUp(Key('q'))) {
