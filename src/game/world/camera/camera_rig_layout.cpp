@@ -19,14 +19,15 @@ struct Layout {
 };
 
 // The running camera looks down on the road from behind, with the hero low on the screen so that about
-// two seconds of road (some 25 m at running speed) lie ahead. The fight cameras frame hero and boss from
-// the side; their zoom, tilt and pan come from the settings by the fighters' size.
+// two seconds of road (some 25 m at running speed) lie ahead. The fight cameras look past the hero, from
+// behind and a little aside, at the boss ahead; their zoom, tilt and pan come from the settings by the
+// fighters' size.
 constexpr std::array<Layout, 16> Layouts = {{
     {"Idle", {0, 0, 0}, 50, 0, {0.5f, 0.4f}},
     {"Running", {0, 7, -9}, 55, 0.8f, {0.5f, 0.3f}},
-    {"Fighting", {8, 5, -2}, 50, 0.8f, {0.5f, 0.4f}},
-    {"HeroFatality", {6, 3, 3}, 45, 0.5f, {0.5f, 0.45f}},
-    {"BossFatality", {-6, 3, 3}, 45, 0.5f, {0.5f, 0.45f}},
+    {"Fighting", {2.5f, 5, -8}, 50, 0.8f, {0.5f, 0.3f}},
+    {"HeroFatality", {-1.5f, 3.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
+    {"BossFatality", {1.5f, 3.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
     {"FinishTrack", {3, 8, -12}, 55, 1.0f, {0.5f, 0.35f}},
     {"Losing", {4, 4, 6}, 45, 0.6f, {0.5f, 0.4f}},
     {"Wall", {2, 5, -8}, 55, 0.6f, {0.5f, 0.4f}},
@@ -34,7 +35,7 @@ constexpr std::array<Layout, 16> Layouts = {{
     {"ChestOpen", {0, 4, -6}, 45, 1.0f, {0.5f, 0.45f}},
     {"WallBreaking", {0, 5, -7}, 55, 0.4f, {0.5f, 0.35f}},
     {"BigBoss", {0, 6, -11}, 55, 1.0f, {0.5f, 0.3f}},
-    {"BigBossBeaten", {7, 5, -4}, 50, 0.8f, {0.5f, 0.4f}},
+    {"BigBossBeaten", {3, 6, -10}, 50, 0.8f, {0.5f, 0.3f}},
     {"BigBossDefeated", {6, 3, 4}, 50, 0.6f, {0.5f, 0.45f}},
     {"BigBossVictory", {-5, 4, 7}, 50, 0.8f, {0.5f, 0.4f}},
     {"Dodge", {4, 5, -9}, 55, 0.3f, {0.5f, 0.3f}},
