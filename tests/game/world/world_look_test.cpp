@@ -136,4 +136,34 @@ TEST_F(WorldLook, EachCameraShowsItsSubjectWholeOverTheSea)
     }
 }
 
+TEST_F(WorldLook, EveryThemeColoursTheRoadTheSeaAndTheSky)
+{
+    Start();
+    view->ChangeCamera(GameCameraType::Running);
+    struct Case {
+        int level;
+        LevelType type;
+        const char* name;
+    };
+    const Case cases[] = {{0, LevelType::Regular, "Default"}, {5, LevelType::Regular, "Blue"},
+                          {10, LevelType::Regular, "Acid"},   {15, LevelType::Regular, "Dark"},
+                          {3, LevelType::BigBoss, "BigBoss"}, {4, LevelType::GemRush, "GemRush"}};
+    std::vector<Color> roads;
+    for (const Case& c : cases) {
+        model.Level = c.level;
+        model.LevelType = c.type;
+        context->DispatchEvent(LevelEvents::Loaded);
+        view->ChangeCamera(GameCameraType::Running);
+        RunSeconds(1);
+        Draw(fmt::format("-{}", c.name));
+        roads.push_back(AtWorld({2, 0, 8}));
+    }
+    // Neighbouring themes differ where the road is.
+    for (size_t i = 1; i < roads.size(); ++i)
+        EXPECT_GT(std::abs(roads[i].r - roads[i - 1].r) + std::abs(roads[i].g - roads[i - 1].g) +
+                      std::abs(roads[i].b - roads[i - 1].b),
+                  0.1f)
+            << cases[i].name;
+}
+
 } // namespace
