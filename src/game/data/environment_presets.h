@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/numbers.h"
 #include "engine/storage/record.h"
 
 /// The colours of the water, the sky and the road, as the environment settings list them. They are
@@ -14,6 +15,13 @@ struct WaterPreset {
     float SpeedY = 0;
     float WaveSpeed = 0;
 
+    /// This record's colours become those of first and second at t; its speeds stay.
+    void LerpPresets(const WaterPreset& first, const WaterPreset& second, float t)
+    {
+        FirstColor = Engine::Lerp(first.FirstColor, second.FirstColor, t);
+        SecondColor = Engine::Lerp(first.SecondColor, second.SecondColor, t);
+    }
+
     RECORD_FIELDS(FirstColor, SecondColor, SpeedX, SpeedY, WaveSpeed)
 };
 
@@ -21,6 +29,13 @@ struct SkyPreset {
     float Hue = 0;
     Engine::Color MainColor;
     Engine::Color FogColor;
+
+    /// The hue and the fog colour of first and second at t; the main colour stays.
+    void LerpPresets(const SkyPreset& first, const SkyPreset& second, float t)
+    {
+        Hue = Engine::Lerp(first.Hue, second.Hue, t);
+        FogColor = Engine::Lerp(first.FogColor, second.FogColor, t);
+    }
 
     RECORD_FIELDS(Hue, MainColor, FogColor)
 };

@@ -1,0 +1,71 @@
+#include "game/world/camera/camera_rig_layout.h"
+
+#include "engine/scene/entity.h"
+
+#include <array>
+
+namespace Game::Views::Gameplay {
+namespace {
+
+using Constants::GameCameraType;
+
+struct Layout {
+    const char* name;
+    Engine::Vec3 offset;
+    float fieldOfView;
+    float blendTime;
+    /// Where the subject shows on screen, from the bottom left.
+    Engine::Vec2 screenPoint;
+};
+
+// The running camera looks down on the road from behind, with the hero low on the screen so that about
+// two seconds of road (some 25 m at running speed) lie ahead. The fight cameras look past the hero, from
+// behind and a little aside, at the boss ahead; their zoom, tilt and pan come from the settings by the
+// fighters' size.
+constexpr std::array<Layout, 16> Layouts = {{
+    {"Idle", {0, 0, 0}, 50, 0, {0.5f, 0.4f}},
+    {"Running", {0, 7, -9}, 55, 0.8f, {0.5f, 0.3f}},
+    {"Fighting", {2.5f, 5, -8}, 50, 0.8f, {0.5f, 0.3f}},
+    {"HeroFatality", {-1.5f, 3.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
+    {"BossFatality", {1.5f, 3.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
+    {"FinishTrack", {3, 8, -12}, 55, 1.0f, {0.5f, 0.35f}},
+    {"Losing", {4, 4, 6}, 45, 0.6f, {0.5f, 0.4f}},
+    {"Wall", {2, 5, -8}, 55, 0.6f, {0.5f, 0.4f}},
+    {"GemRush", {0, 9, -11}, 55, 0.8f, {0.5f, 0.3f}},
+    {"ChestOpen", {0, 4, -6}, 45, 1.0f, {0.5f, 0.45f}},
+    {"WallBreaking", {0, 5, -7}, 55, 0.4f, {0.5f, 0.35f}},
+    {"BigBoss", {0, 6, -11}, 55, 1.0f, {0.5f, 0.3f}},
+    {"BigBossBeaten", {3, 6, -10}, 50, 0.8f, {0.5f, 0.3f}},
+    {"BigBossDefeated", {6, 3, 4}, 50, 0.6f, {0.5f, 0.45f}},
+    {"BigBossVictory", {-5, 4, 7}, 50, 0.8f, {0.5f, 0.4f}},
+    {"Dodge", {4, 5, -9}, 55, 0.3f, {0.5f, 0.3f}},
+}};
+
+} // namespace
+
+CameraView& BuildCameraRig(Engine::Entity& parent, uint32_t sceneryLayers)
+{
+    Engine::Entity& rig = parent.AddChild("Cameras");
+    Engine::Entity& pointer = rig.AddChild("CameraPointer");
+    auto& impulse = rig.AddChild("Impulse").Add<Engine::ImpulseSource>();
+
+    std::vector<Engine::VirtualCamera*> cameras;
+    for (const Layout& layout : Layouts) {
+        const bool isIdle = cameras.empty();
+        Engine::Entity& entity = isIdle ? pointer.AddChild(layout.name) : rig.AddChild(layout.name);
+        auto& camera = entity.Add<Engine::VirtualCamera>();
+        if (!isIdle)
+            camera.Follow(&pointer);
+        camera.LookAt(&pointer);
+        camera.followOffset = layout.offset;
+        camera.fieldOfView = layout.fieldOfView;
+        camera.blendTime = layout.blendTime;
+        camera.screenPoint = layout.screenPoint;
+        camera.obstacleLayers = sceneryLayers;
+        cameras.push_back(&camera);
+    }
+    static_assert(Layouts.size() == static_cast<size_t>(GameCameraType::Count));
+    return rig.Add<CameraView>(CameraViewParts{pointer, impulse, std::move(cameras)});
+}
+
+} // namespace Game::Views::Gameplay
