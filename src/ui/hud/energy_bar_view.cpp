@@ -1,6 +1,7 @@
 #include "ui/hud/energy_bar_view.h"
 
 #include "engine/scene/entity.h"
+#include "ui/hud/bar_value.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace Game::Views::Hud {
 
 void EnergyBarView::SetProgress(float value)
 {
-    _progressBar.SetValue(std::isfinite(value) ? value : 0.0f);
+    _progressBar.SetValue(BarValue(value));
 }
 
 void EnergyBarView::SetCrownPosition(float fraction)

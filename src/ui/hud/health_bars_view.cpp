@@ -2,21 +2,11 @@
 
 #include "engine/scene/entity.h"
 #include "framework/animation/tweener.h"
-
-#include <cmath>
+#include "ui/hud/bar_value.h"
 
 namespace Game::Views::Hud {
 
 using namespace Corvix::Animation;
-
-namespace {
-
-float Finite(float value)
-{
-    return std::isfinite(value) ? value : 0.0f;
-}
-
-} // namespace
 
 void HealthBarsView::InitPositions()
 {
@@ -28,12 +18,12 @@ void HealthBarsView::InitPositions()
 
 void HealthBarsView::SetHeroHealth(float value)
 {
-    _heroHealthBar.SetValue(Finite(value));
+    _heroHealthBar.SetValue(BarValue(value));
 }
 
 void HealthBarsView::SetBossHealth(float value)
 {
-    _bossHealthBar.SetValue(Finite(value));
+    _bossHealthBar.SetValue(BarValue(value));
 }
 
 void HealthBarsView::Place(float shown)

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/slider.h"
 #include "game/components/hidable_component.h"
+#include "ui/hud/bar_value.h"
 
 namespace Game::Views::Hud {
 
@@ -14,7 +15,7 @@ class PowerBarView : public Engine::WithParts<PowerBarViewParts, Components::Hid
 public:
     using WithParts::WithParts;
 
-    void SetPower(float value) { _powerBar.SetValue(value); }
+    void SetPower(float value) { _powerBar.SetValue(BarValue(value)); }
     float Power() const { return _powerBar.Value(); }
 };
 
