@@ -193,4 +193,24 @@ TEST_F(Meters, EnergyStaysAwayInGemRush)
     EXPECT_FALSE(energyView->GetEntity().IsActiveSelf());
 }
 
+TEST_F(Meters, EnergyQuickFinishAndSwitchingOff)
+{
+    model.HeroMaxLevel = 4;
+    Send(LevelEvents::Loaded);
+    Send(LevelEvents::Started);
+    RunFrames(15);
+    model.HeroLevel = 2;
+    Send(Events::FastCompleteLevel);
+    RunFrames(15);
+    EXPECT_FALSE(energyView->GetEntity().IsActiveSelf());
+    EXPECT_FLOAT_EQ(energyView->Progress(), 0) << "hidden, the bar no longer moves";
+
+    Send(LevelEvents::Restart);
+    Send(LevelEvents::Started);
+    RunFrames(1);
+    EXPECT_TRUE(energyView->GetEntity().IsActiveSelf());
+    context->Find<EnergyBarController>().SetActive(false);
+    EXPECT_FALSE(energyView->GetEntity().IsActiveSelf()) << "switched off, it goes at once";
+}
+
 } // namespace
