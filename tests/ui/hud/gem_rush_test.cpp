@@ -2,12 +2,12 @@
 #include "engine/canvas/font.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/entity.h"
-#include "framework/framework_test.h"
 #include "game/data/big_boss_events.h"
 #include "game/data/events.h"
 #include "game/data/level_events.h"
 #include "support/canvas_test.h"
 #include "ui/hud/gem_rush_controller.h"
+#include "ui/hud/hud_test.h"
 #include "ui/hud/multiplier_bonus_controller.h"
 
 #include <cmath>
@@ -65,13 +65,6 @@ protected:
 
     ~GemRush() override { application.reset(); }
 
-    template <class... Payload>
-    void Send(const Corvix::Essence::CorvixEvent<Payload...>& key,
-              const std::type_identity_t<Payload>&... value)
-    {
-        context->Root().DispatchEvent(key, value...);
-    }
-
     GameModel model;
     GemRushSettings gemRush;
     UpgradeSettings upgrades;
@@ -100,51 +93,51 @@ TEST_F(GemRush, StepIsAWholeNumberOfIncrementsHalvesToEven)
     for (const Case& c : cases) {
         gemRush.GemRushMultiplier = c.gemRushMultiplier;
         gemRush.MaxChestPunches = c.punches;
-        Send(LevelEvents::Loaded);
+        Send(*context, LevelEvents::Loaded);
         EXPECT_FLOAT_EQ(counter->IncrementStep(), c.step) << c.gemRushMultiplier << " over " << c.punches;
     }
     upgrades.MultiplierIncrementValue = 0;
-    Send(LevelEvents::Loaded);
+    Send(*context, LevelEvents::Loaded);
     EXPECT_FLOAT_EQ(counter->IncrementStep(), 0) << "no increment to count in";
 }
 
 TEST_F(GemRush, HitsRaiseTheMultiplierAndTheViewFollows)
 {
     model.HeroLevel = 2;
-    Send(LevelEvents::Load);
+    Send(*context, LevelEvents::Load);
     EXPECT_EQ(model.HeroLevel, 7);
-    Send(LevelEvents::Loaded);
+    Send(*context, LevelEvents::Loaded);
     EXPECT_FLOAT_EQ(model.ActiveMultiplier, 1);
     RunFrames(30);
 
     text->SetText("X3.0");
-    Send(Events::StartFighting);
+    Send(*context, Events::StartFighting);
     RunFrames(30);
     EXPECT_TRUE(view->GetEntity().IsActiveSelf());
     EXPECT_EQ(view->MultiplierText(), "X3.0") << "the scene's text stands until the first rise";
 
-    Send(Events::ChestDamage);
-    Send(Events::ChestDamage);
-    Send(Events::ChestOpen);
+    Send(*context, Events::ChestDamage);
+    Send(*context, Events::ChestDamage);
+    Send(*context, Events::ChestOpen);
     EXPECT_FLOAT_EQ(model.ActiveMultiplier, 4);
     EXPECT_EQ(view->MultiplierText(), "X4.0");
 
-    Send(LevelEvents::Completed);
+    Send(*context, LevelEvents::Completed);
     RunFrames(30);
     EXPECT_FALSE(view->GetEntity().IsActiveSelf());
 }
 
 TEST_F(GemRush, ShownAfterTheBigBossOnlyInItsLevel)
 {
-    Send(LevelEvents::Loaded);
-    Send(BigBossEvents::Beaten);
+    Send(*context, LevelEvents::Loaded);
+    Send(*context, BigBossEvents::Beaten);
     RunFrames(30);
     EXPECT_FALSE(view->GetEntity().IsActiveSelf());
     model.LevelType = LevelType::BigBoss;
-    Send(Events::StartFighting);
+    Send(*context, Events::StartFighting);
     RunFrames(30);
     EXPECT_FALSE(view->GetEntity().IsActiveSelf());
-    Send(BigBossEvents::Beaten);
+    Send(*context, BigBossEvents::Beaten);
     RunFrames(30);
     EXPECT_TRUE(view->GetEntity().IsActiveSelf());
 }

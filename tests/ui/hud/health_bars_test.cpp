@@ -2,12 +2,12 @@
 #include "engine/canvas/slider.h"
 #include "engine/core/time.h"
 #include "engine/scene/entity.h"
-#include "framework/framework_test.h"
 #include "game/data/big_boss_events.h"
 #include "game/data/events.h"
 #include "game/data/level_events.h"
 #include "support/canvas_test.h"
 #include "ui/hud/health_bars_controller.h"
+#include "ui/hud/hud_test.h"
 
 using namespace Engine;
 using namespace Engine::Ui;
@@ -61,7 +61,7 @@ protected:
         });
         RunFrames(1);
         bars_ = &context->Find<HealthBarsController>();
-        Send(LevelEvents::Loaded);
+        Send(*context, LevelEvents::Loaded);
     }
 
     ~HealthBars() override { application.reset(); }
@@ -77,13 +77,6 @@ protected:
         slider.fillRect = &RectOf(fill);
         slider.isDraggable = false;
         return bar;
-    }
-
-    template <class... Payload>
-    void Send(const Corvix::Essence::CorvixEvent<Payload...>& key,
-              const std::type_identity_t<Payload>&... value)
-    {
-        context->Root().DispatchEvent(key, value...);
     }
 
     GameModel model;
@@ -125,25 +118,25 @@ TEST_F(HealthBars, DamageFollowsTheFightingModeAndTheLevel)
 TEST_F(HealthBars, OneMoreHitOfTheSameDamageMarksTheBeaten)
 {
     model.FightingMode = FightingMode::Winner;
-    Send(Events::StartFighting);
-    Send(Events::HeroPunch);
-    Send(Events::HeroPunch);
+    Send(*context, Events::StartFighting);
+    Send(*context, Events::HeroPunch);
+    Send(*context, Events::HeroPunch);
     EXPECT_FLOAT_EQ(model.BossHealth, 0.5f);
     EXPECT_FALSE(model.IsBossBeaten);
-    Send(Events::HeroPunch);
+    Send(*context, Events::HeroPunch);
     EXPECT_FLOAT_EQ(model.BossHealth, 0.25f);
     EXPECT_TRUE(model.IsBossBeaten) << "left at exactly the damage, the boss is beaten while still standing";
-    Send(Events::HeroPunch);
-    Send(Events::HeroPunch);
+    Send(*context, Events::HeroPunch);
+    Send(*context, Events::HeroPunch);
     EXPECT_FLOAT_EQ(model.BossHealth, 0) << "never below 0";
 
     model.IsBigBossTutorial = false;
     for (int i = 0; i < 3; ++i)
-        Send(BigBossEvents::Punch);
+        Send(*context, BigBossEvents::Punch);
     EXPECT_FLOAT_EQ(model.HeroHealth, 0) << "the big boss hits with its top damage outside the tutorial";
     EXPECT_TRUE(model.IsHeroBeaten);
 
-    Send(LevelEvents::Restart);
+    Send(*context, LevelEvents::Restart);
     EXPECT_FLOAT_EQ(model.HeroHealth, 1);
     EXPECT_FLOAT_EQ(model.BossHealth, 1);
     EXPECT_FALSE(model.IsHeroBeaten);
@@ -154,9 +147,9 @@ TEST_F(HealthBars, OneMoreHitOfTheSameDamageMarksTheBeaten)
 TEST_F(HealthBars, BarsFallAFixedShareEachFrameAndNeverRise)
 {
     model.FightingMode = FightingMode::Looser;
-    Send(Events::StartFighting);
+    Send(*context, Events::StartFighting);
     EXPECT_EQ(heroImage->GetColor(), colors.MobColorA);
-    Send(Events::BossPunch);
+    Send(*context, Events::BossPunch);
     EXPECT_FLOAT_EQ(model.HeroHealth, 0.7f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(view->HeroHealth(), 0.85f) << "half the way, whatever the frame time";
@@ -170,11 +163,11 @@ TEST_F(HealthBars, BarsFallAFixedShareEachFrameAndNeverRise)
     RunFrames(3);
     EXPECT_FLOAT_EQ(view->HeroHealth(), 0.7f);
 
-    Send(Events::BossFatalityCompleted);
+    Send(*context, Events::BossFatalityCompleted);
     RunFrames(30);
     EXPECT_FLOAT_EQ(view->HeroHealth(), 0);
     EXPECT_FALSE(view->GetEntity().IsActiveSelf()) << "an empty bar ends the fight and the bars slide away";
-    Send(Events::HeroPunch);
+    Send(*context, Events::HeroPunch);
     RunFrames(3);
     EXPECT_FLOAT_EQ(view->BossHealth(), 1) << "out of the fight the bars stand still";
 }
@@ -182,11 +175,11 @@ TEST_F(HealthBars, BarsFallAFixedShareEachFrameAndNeverRise)
 TEST_F(HealthBars, BeatenBigBossSettlesOverTheLerpTime)
 {
     model.LevelType = LevelType::BigBoss;
-    Send(Events::StartFighting);
-    Send(Events::HeroPunch);
+    Send(*context, Events::StartFighting);
+    Send(*context, Events::HeroPunch);
     RunFrames(1);
     EXPECT_FLOAT_EQ(view->BossHealth(), 0.975f);
-    Send(BigBossEvents::Beaten);
+    Send(*context, BigBossEvents::Beaten);
     RunFrames(1, 0.01f);
     EXPECT_GT(view->BossHealth(), 0.95f);
     EXPECT_LT(view->BossHealth(), 0.975f) << "the settling starts from the bar as it stood";
@@ -195,22 +188,22 @@ TEST_F(HealthBars, BeatenBigBossSettlesOverTheLerpTime)
     EXPECT_FALSE(view->GetEntity().IsActiveSelf());
 
     // A settle time of 0 takes the bar to the real health at once, and never divides by it.
-    Send(LevelEvents::Restart);
+    Send(*context, LevelEvents::Restart);
     settings.HealthbarLerpFactor = 0;
-    Send(Events::StartFighting);
-    Send(Events::HeroPunch);
-    Send(BigBossEvents::Beaten);
+    Send(*context, Events::StartFighting);
+    Send(*context, Events::HeroPunch);
+    Send(*context, BigBossEvents::Beaten);
     EXPECT_FLOAT_EQ(view->BossHealth(), 0.95f);
 }
 
 TEST_F(HealthBars, ShowSlidesInFromTheSidesAndHideBack)
 {
-    Send(Events::StartFighting);
+    Send(*context, Events::StartFighting);
     RunFrames(1, 0.001f);
     EXPECT_LT(RectOf(*heroImage->GetEntity().Parent()).AnchoredPosition().x, -300);
     RunFrames(30);
     EXPECT_FLOAT_EQ(RectOf(*heroImage->GetEntity().Parent()).AnchoredPosition().x, -250);
-    Send(Events::BossFatalityCompleted);
+    Send(*context, Events::BossFatalityCompleted);
     RunFrames(30);
     EXPECT_FLOAT_EQ(RectOf(*heroImage->GetEntity().Parent()).AnchoredPosition().x, -600);
     EXPECT_FALSE(view->GetEntity().IsActiveSelf());

@@ -1,12 +1,12 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/slider.h"
 #include "engine/scene/entity.h"
-#include "framework/framework_test.h"
 #include "game/data/big_boss_events.h"
 #include "game/data/events.h"
 #include "game/data/level_events.h"
 #include "support/canvas_test.h"
 #include "ui/hud/energy_bar_controller.h"
+#include "ui/hud/hud_test.h"
 #include "ui/hud/power_bar_controller.h"
 
 #include <cmath>
@@ -70,13 +70,6 @@ protected:
         return bar;
     }
 
-    template <class... Payload>
-    void Send(const Corvix::Essence::CorvixEvent<Payload...>& key,
-              const std::type_identity_t<Payload>&... value)
-    {
-        context->Root().DispatchEvent(key, value...);
-    }
-
     GameModel model;
     CommonSettings settings;
     PowerBarView* powerView = nullptr;
@@ -87,14 +80,14 @@ protected:
 
 TEST_F(Meters, PowerRisesWithTapsAndDrainsEachFrameWithout)
 {
-    Send(LevelEvents::Loaded);
-    Send(Events::TouchBegan, Vec3{});
+    Send(*context, LevelEvents::Loaded);
+    Send(*context, Events::TouchBegan, Vec3{});
     RunFrames(1);
     EXPECT_FLOAT_EQ(model.HeroPower, 0) << "before the fight taps count for nothing";
 
-    Send(Events::StartFighting);
+    Send(*context, Events::StartFighting);
     for (int i = 0; i < 3; ++i) {
-        Send(Events::TouchBegan, Vec3{});
+        Send(*context, Events::TouchBegan, Vec3{});
         RunFrames(1);
     }
     EXPECT_FLOAT_EQ(model.HeroPower, 0.75f) << "taps in consecutive frames never drain";
@@ -103,28 +96,28 @@ TEST_F(Meters, PowerRisesWithTapsAndDrainsEachFrameWithout)
     EXPECT_FLOAT_EQ(powerView->Power(), 0.55f);
 
     for (int i = 0; i < 2; ++i) {
-        Send(Events::TouchBegan, Vec3{});
+        Send(*context, Events::TouchBegan, Vec3{});
         RunFrames(1);
     }
     EXPECT_FLOAT_EQ(model.HeroPower, 1);
-    Send(Events::TouchBegan, Vec3{});
+    Send(*context, Events::TouchBegan, Vec3{});
     RunFrames(1);
     EXPECT_FLOAT_EQ(model.HeroPower, 0.9f) << "a tap at the top changes nothing, so the frame drains";
     RunFrames(20);
     EXPECT_FLOAT_EQ(model.HeroPower, 0);
 
-    Send(Events::TouchBegan, Vec3{});
+    Send(*context, Events::TouchBegan, Vec3{});
     RunFrames(1);
-    Send(Events::HeroFatality);
+    Send(*context, Events::HeroFatality);
     RunFrames(5);
     EXPECT_FLOAT_EQ(model.HeroPower, 0.25f) << "the fatality freezes the power";
 
-    Send(Events::InstantKill);
+    Send(*context, Events::InstantKill);
     RunFrames(3);
     EXPECT_FLOAT_EQ(model.HeroPower, 1);
     EXPECT_FLOAT_EQ(powerView->Power(), 1);
 
-    Send(LevelEvents::Restart);
+    Send(*context, LevelEvents::Restart);
     EXPECT_FLOAT_EQ(model.HeroPower, 0);
     EXPECT_FALSE(powerView->GetEntity().IsActiveSelf());
 }
@@ -133,35 +126,35 @@ TEST_F(Meters, EnergyClosesAFixedFractionEachFrame)
 {
     model.HeroMaxLevel = 10;
     model.HeroTargetLevel = 5;
-    Send(LevelEvents::Loaded);
-    Send(LevelEvents::Started);
+    Send(*context, LevelEvents::Loaded);
+    Send(*context, LevelEvents::Started);
     RunFrames(15);
     EXPECT_TRUE(energyView->GetEntity().IsActiveSelf());
     // The crown sits half way along the 600-wide bar: at its centre.
     EXPECT_NEAR(RectOf(*crown).AnchoredPosition().x, 0, 1e-3f);
 
     model.HeroLevel = 8;
-    Send(Events::ScaleChanded);
+    Send(*context, Events::ScaleChanded);
     RunFrames(1);
     // A factor of 0.5 smooth-steps to 0.5 of the distance, whichever the frame time.
     EXPECT_FLOAT_EQ(energyView->Progress(), 0.4f);
     RunFrames(1, 0.25f);
     EXPECT_FLOAT_EQ(energyView->Progress(), 0.6f);
 
-    Send(Events::WallSmash, 1.0f);
+    Send(*context, Events::WallSmash, 1.0f);
     RunFrames(15);
     EXPECT_FALSE(energyView->GetEntity().IsActiveSelf()) << "the smash fades the bar out";
     EXPECT_NEAR(energyView->Progress(), 0.8f, 1e-3f) << "and it keeps following the growth";
 
-    Send(Events::LevelFailed, FailType::Boss);
-    Send(Events::Revive, FailType::Boss);
+    Send(*context, Events::LevelFailed, FailType::Boss);
+    Send(*context, Events::Revive, FailType::Boss);
     RunFrames(15);
     EXPECT_FALSE(energyView->GetEntity().IsActiveSelf()) << "after a boss the bar stays away";
-    Send(Events::Revive, FailType::Obstacle);
+    Send(*context, Events::Revive, FailType::Obstacle);
     RunFrames(15);
     EXPECT_TRUE(energyView->GetEntity().IsActiveSelf());
 
-    Send(LevelEvents::Restart);
+    Send(*context, LevelEvents::Restart);
     EXPECT_FLOAT_EQ(energyView->Progress(), 0);
     EXPECT_FALSE(energyView->GetEntity().IsActiveSelf());
 }
@@ -171,10 +164,10 @@ TEST_F(Meters, EnergyWithoutALevelBoundStaysFinite)
     model.HeroMaxLevel = 0;
     model.HeroLevel = 3;
     model.HeroTargetLevel = 2;
-    Send(LevelEvents::Loaded);
-    Send(LevelEvents::Started);
-    Send(Events::ScaleChanded);
-    Send(Events::WallBreak);
+    Send(*context, LevelEvents::Loaded);
+    Send(*context, LevelEvents::Started);
+    Send(*context, Events::ScaleChanded);
+    Send(*context, Events::WallBreak);
     RunFrames(5);
     EXPECT_TRUE(std::isfinite(energyView->Progress()));
     EXPECT_FLOAT_EQ(energyView->Progress(), 0);
@@ -187,8 +180,8 @@ TEST_F(Meters, EnergyStaysAwayInGemRush)
 {
     model.LevelType = LevelType::GemRush;
     model.HeroMaxLevel = 10;
-    Send(LevelEvents::Loaded);
-    Send(LevelEvents::Started);
+    Send(*context, LevelEvents::Loaded);
+    Send(*context, LevelEvents::Started);
     RunFrames(15);
     EXPECT_FALSE(energyView->GetEntity().IsActiveSelf());
 }
@@ -196,17 +189,17 @@ TEST_F(Meters, EnergyStaysAwayInGemRush)
 TEST_F(Meters, EnergyQuickFinishAndSwitchingOff)
 {
     model.HeroMaxLevel = 4;
-    Send(LevelEvents::Loaded);
-    Send(LevelEvents::Started);
+    Send(*context, LevelEvents::Loaded);
+    Send(*context, LevelEvents::Started);
     RunFrames(15);
     model.HeroLevel = 2;
-    Send(Events::FastCompleteLevel);
+    Send(*context, Events::FastCompleteLevel);
     RunFrames(15);
     EXPECT_FALSE(energyView->GetEntity().IsActiveSelf());
     EXPECT_FLOAT_EQ(energyView->Progress(), 0) << "hidden, the bar no longer moves";
 
-    Send(LevelEvents::Restart);
-    Send(LevelEvents::Started);
+    Send(*context, LevelEvents::Restart);
+    Send(*context, LevelEvents::Started);
     RunFrames(1);
     EXPECT_TRUE(energyView->GetEntity().IsActiveSelf());
     context->Find<EnergyBarController>().SetActive(false);
