@@ -1,0 +1,37 @@
+#include "ui/hud/multiplier_bonus_controller.h"
+
+#include "game/data/big_boss_events.h"
+#include "game/data/events.h"
+#include "game/data/level_events.h"
+
+namespace Game::Controllers::Hud {
+
+using namespace Constants;
+
+const int32_t MultiplierBonusController::PulseTrigger = Engine::Animator::Hash("Pulse");
+
+MultiplierBonusController::MultiplierBonusController(Views::Hud::MultiplierBonusView& view,
+                                                     Models::GameModel& model)
+    : _view(view), _model(model)
+{
+    AddListener(LevelEvents::Loaded, [this] { _view.Hide(false); });
+    AddListener(LevelEvents::Restart, [this] { _view.Hide(false); });
+    AddListener(LevelEvents::Completed, [this] { _view.Hide(false); });
+    AddListener(Events::StartFighting, [this] {
+        if (_model.IsGemRushMode())
+            _view.Show(false);
+    });
+    AddListener(BigBossEvents::Beaten, [this] {
+        if (_model.IsBigBossMode())
+            _view.Show(false);
+    });
+    AddListener(Events::IncreaseMultiplierBonus, &MultiplierBonusController::OnIncrease);
+}
+
+void MultiplierBonusController::OnIncrease()
+{
+    _view.PlayAnimation(PulseTrigger);
+    _view.SetMultiplier(_model.ActiveMultiplier);
+}
+
+} // namespace Game::Controllers::Hud
