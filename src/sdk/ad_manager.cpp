@@ -1,6 +1,7 @@
 #include "sdk/ad_manager.h"
 
 #include "engine/audio/audio.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/storage/json.h"
 #include "sdk/sound.h"
@@ -89,10 +90,11 @@ void ADManager::OpenYsAd(Engine::Ui::RectTransform& rect, const std::string& pos
     // The screen is the root canvas; pixels are counted from its top left.
     const Engine::Rect window = root->ScreenRect();
     const Engine::Rect bounds = rect.ScreenRect();
-    const float width = bounds.size.x;
-    const float height = bounds.size.y;
-    const float x = bounds.min.x - window.min.x;
-    const float y = window.Max().y - bounds.Max().y;
+    const Engine::Rect placed = Engine::Ui::FromTopLeft(bounds, window.size);
+    const float width = placed.size.x;
+    const float height = placed.size.y;
+    const float x = placed.min.x;
+    const float y = placed.min.y;
     Engine::Log::Info("ConvertNativeParam: width:{} height:{} x:{} y:{} winWidth:{} winHeight:{}", width,
                       height, x, y, window.size.x, window.size.y);
     Engine::Log::Info("winSizeW:{} winSizeH:{}", window.size.x, window.size.y);
