@@ -193,7 +193,7 @@ Engine::HostValue StandInHost::Close(const std::string& placement)
     return {};
 }
 
-void StandInHost::Finish(const std::string& placement, bool isSuccess)
+void StandInHost::Finish(std::string placement, bool isSuccess)
 {
     auto found = _shown.find(placement);
     if (found == _shown.end() ||

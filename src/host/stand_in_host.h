@@ -41,7 +41,7 @@ public:
     const std::map<std::string, Showing>& Shown() const { return _shown; }
 
     /// Ends a rewarded or interstitial placement that is showing and sends its result.
-    void Finish(const std::string& placement, bool isSuccess);
+    void Finish(std::string placement, bool isSuccess);
 
     const StandInAnswers& Answers() const { return _answers; }
 
