@@ -2,8 +2,10 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/scenes.h"
 #include "host/advert_cards.h"
+#include "host/stand_in.h"
 #include "sdk/ad_manager.h"
 #include "support/canvas_test.h"
+#include "support/folders.h"
 
 using namespace Engine;
 using namespace Mivo;
@@ -83,6 +85,21 @@ TEST_F(AdvertCardsOnScreen, BannerAndPlaceholdersStandWhereTheyWereOpened)
     ADManager::Instance()->CloseAd("load_msg");
     RunFrames(2);
     EXPECT_EQ(Scenes::FindEntity("load_msg"), nullptr);
+}
+
+class StandInStartUp : public CanvasTest {};
+
+TEST_F(StandInStartUp, OfflineHostFailsEveryRewardedAndKeepsItsCardsAcrossScenes)
+{
+    ::Host::InstallStandIn(AssetsFolder() + "/hosts/offline.json");
+    Scenes::Register("Next", [](Entity&) {});
+    Scenes::Load("Next", LoadMode::Single);
+    RunFrames(2);
+    ASSERT_NE(Scenes::FindEntity("AdvertCards"), nullptr);
+    std::vector<ADResult> results;
+    ADManager::Instance()->OpenAd("dj_mfzs",
+                                  [&](ADResult result, const ADParam*) { results.push_back(result); });
+    EXPECT_EQ(results, std::vector<ADResult>{ADResult::NotReady});
 }
 
 } // namespace
