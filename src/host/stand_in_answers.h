@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/storage/record.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Host {
+
+/// What the stand-in host answers for the publisher's library, as one file of assets/hosts sets it out.
+/// A switch or value that the file leaves out answers empty; a placement is ready when it is listed.
+struct StandInAnswers {
+    std::string channel;
+    std::string appid;
+    std::string lsn;
+    std::string buyUserId;
+    std::string systemVersion;
+    std::map<std::string, std::string> switches;
+    std::map<std::string, std::string> configuration;
+    std::map<std::string, std::string> parameters;
+    std::vector<std::string> ready;
+    bool supportExit = false;
+    bool moreGames = false;
+    RECORD_FIELDS(channel, appid, lsn, buyUserId, systemVersion, switches, configuration, parameters, ready,
+                  supportExit, moreGames)
+};
+
+} // namespace Host
