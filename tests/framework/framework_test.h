@@ -124,9 +124,6 @@ private:
 
 class FrameworkTest : public EngineTest {
 protected:
-    /// The controllers write to the journal until the run ends.
-    ~FrameworkTest() override { application.reset(); }
-
     /// Binds the journal first; the context initializes with the next frame.
     TestContext& MakeContext(TestContext::Install install, bool isAutoInitialize = true,
                              Engine::Entity* entity = nullptr)

@@ -19,10 +19,15 @@ EngineTest::EngineTest()
     Restart();
 }
 
-EngineTest::~EngineTest()
+void EngineTest::TearDown()
 {
     application.reset();
     EXPECT_EQ(_errors, Texts()) << "Errors were logged.";
+}
+
+EngineTest::~EngineTest()
+{
+    application.reset();
 }
 
 void EngineTest::Restart()

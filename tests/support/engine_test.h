@@ -20,6 +20,8 @@ protected:
     static constexpr float FrameTime = 1.0f / 60;
 
     EngineTest();
+    /// Ends the run before the derived fixture's members go, since its scene may still use them.
+    void TearDown() override;
     ~EngineTest() override;
 
     /// Quits, and starts a new run from `device`, on the same data folder.

@@ -336,9 +336,6 @@ TEST_F(Inputs, WithNoWindowF5SavesNothing)
 /// A window to capture, and the keyboard's context.
 class Screenshots : public OffscreenTest {
 protected:
-    /// The controllers hold the members until the run ends.
-    ~Screenshots() override { application.reset(); }
-
     GameModel model;
     Journal journal;
     Popups popups{journal};

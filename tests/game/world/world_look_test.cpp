@@ -67,9 +67,6 @@ protected:
                     .GetEntity();
     }
 
-    /// The controllers hold on to the scene until the run ends.
-    ~WorldLook() override { application.reset(); }
-
     void Start()
     {
         context = &Entity::Create("Context").Add<TestContext>([this](TestContext& context) {

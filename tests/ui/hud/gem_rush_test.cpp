@@ -63,8 +63,6 @@ protected:
         counter = &context->Find<GemRushController>();
     }
 
-    ~GemRush() override { application.reset(); }
-
     GameModel model;
     GemRushSettings gemRush;
     UpgradeSettings upgrades;

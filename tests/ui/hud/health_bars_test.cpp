@@ -64,8 +64,6 @@ protected:
         Send(*context, LevelEvents::Loaded);
     }
 
-    ~HealthBars() override { application.reset(); }
-
     Entity& AddBar(Entity& parent, const std::string& name, Vec2 at)
     {
         Entity& bar = AddPanel(name, &parent);

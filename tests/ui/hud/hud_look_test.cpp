@@ -106,8 +106,6 @@ protected:
              ._shineTransform = RectOf(shine)});
     }
 
-    ~HudLook() override { application.reset(); }
-
     /// A rounded trough and its fill, as a slider that the player cannot drag.
     Entity& AddBar(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color color)
     {

@@ -52,8 +52,6 @@ protected:
         RunFrames(1);
     }
 
-    ~Meters() override { application.reset(); }
-
     /// A 600×60 slider whose fill is a plain image.
     Entity& AddBar(const std::string& name, Vec2 at)
     {

@@ -146,8 +146,6 @@ protected:
         offer = &context->Find<OfferPopup>();
     }
 
-    ~Popups() override { application.reset(); }
-
     /// A cream panel with a heading, a line of text, a bright claim button and a plain decline button.
     template <int N>
     SampleView<N>& AddView(const std::string& name)
