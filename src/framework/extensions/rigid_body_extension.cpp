@@ -1,23 +1,12 @@
 #include "framework/extensions/rigid_body_extension.h"
 
+#include "framework/extensions/pose_edits.h"
+
 namespace Plugins::Corvix::Extensions {
 namespace {
 
-template <class Edit>
-void EditPosition(RigidBody& body, Edit edit)
-{
-    Vec3 position = body.Position();
-    edit(position);
-    body.SetPosition(position);
-}
-
-template <class Edit>
-void EditRotation(RigidBody& body, Edit edit)
-{
-    Vec3 angles = GetRotation(body);
-    edit(angles);
-    SetRotation(body, angles);
-}
+using ::Corvix::Extensions::PoseEdits::EditPosition;
+using ::Corvix::Extensions::PoseEdits::EditRotation;
 
 } // namespace
 

@@ -1,17 +1,14 @@
 #include "framework/extensions/transform_extensions.h"
 
+#include "framework/extensions/pose_edits.h"
+
 namespace Corvix::Extensions {
 namespace {
 
 using Engine::LerpUnclamped;
 
-template <class Edit>
-void EditPosition(Entity& entity, Edit edit)
-{
-    Vec3 position = entity.Position();
-    edit(position);
-    entity.SetPosition(position);
-}
+using PoseEdits::EditPosition;
+using PoseEdits::EditRotation;
 
 template <class Edit>
 void EditLocalPosition(Entity& entity, Edit edit)
@@ -27,14 +24,6 @@ void EditScale(Entity& entity, Edit edit)
     Vec3 scale = entity.LocalScale();
     edit(scale);
     entity.SetLocalScale(scale);
-}
-
-template <class Edit>
-void EditRotation(Entity& entity, Edit edit)
-{
-    Vec3 angles = GetRotation(entity);
-    edit(angles);
-    SetRotation(entity, angles);
 }
 
 template <class Edit>
