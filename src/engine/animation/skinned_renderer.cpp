@@ -134,23 +134,11 @@ void SkinnedRenderer::Collect(const DrawView& view, DrawList& list) const
     if (!view.Sees(WorldBounds(), GetEntity().Layer()))
         return;
     Refresh();
-    const bool hasOnlyColor = properties.All().size() == 1 && properties.Has("_Color");
-    const MaterialProperties* own = properties.IsEmpty() || hasOnlyColor ? nullptr : &properties;
-    for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
-        const Material* material =
-            materials[std::min<size_t>(static_cast<size_t>(submesh), materials.size() - 1)].get();
-        if (!material || mesh->Triangles(submesh).empty())
-            continue;
-        list.push_back({.mesh = mesh,
-                        .submesh = submesh,
-                        .material = material,
-                        .properties = own,
-                        .matrix = GetEntity().WorldMatrix(),
-                        .color = InstanceColor(*material, &properties),
-                        .castsShadows = castsShadows,
-                        .receivesShadows = receivesShadows,
-                        .joints = _joints});
-    }
+    AddSubmeshItems(list, *mesh, materials, properties,
+                    {.matrix = GetEntity().WorldMatrix(),
+                     .castsShadows = castsShadows,
+                     .receivesShadows = receivesShadows,
+                     .joints = _joints});
 }
 
 } // namespace Engine

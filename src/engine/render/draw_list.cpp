@@ -55,4 +55,26 @@ Color InstanceColor(const Material& material, const MaterialProperties* properti
     return material.GetColor("_Color");
 }
 
+void AddSubmeshItems(DrawList& list, const Mesh& mesh,
+                     const std::vector<std::shared_ptr<Material>>& materials,
+                     const MaterialProperties& properties, const DrawItem& placed)
+{
+    if (materials.empty())
+        return;
+    const bool hasOnlyColor = properties.All().size() == 1 && properties.Has("_Color");
+    const MaterialProperties* own = properties.IsEmpty() || hasOnlyColor ? nullptr : &properties;
+    for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh) {
+        const Material* material =
+            materials[std::min<size_t>(static_cast<size_t>(submesh), materials.size() - 1)].get();
+        if (!material || mesh.Triangles(submesh).empty())
+            continue;
+        DrawItem& item = list.emplace_back(placed);
+        item.mesh = &mesh;
+        item.submesh = submesh;
+        item.material = material;
+        item.properties = own;
+        item.color = InstanceColor(*material, &properties);
+    }
+}
+
 } // namespace Engine

@@ -66,4 +66,12 @@ public:
 /// The colour a renderer's item draws with: its own "_Color", else the material's, else white.
 Color InstanceColor(const Material& material, const MaterialProperties* properties);
 
+/// What a renderer adds for its mesh: the item `placed` (its matrix, shadow flags and joints) once for
+/// each submesh that has triangles and a material, the last material serving the submeshes beyond
+/// the list. "_Color" goes with each instance; only other values of the renderer's own keep its items
+/// apart from their neighbours'.
+void AddSubmeshItems(DrawList& list, const Mesh& mesh,
+                     const std::vector<std::shared_ptr<Material>>& materials,
+                     const MaterialProperties& properties, const DrawItem& placed);
+
 } // namespace Engine

@@ -26,23 +26,9 @@ void MeshRenderer::Collect(const DrawView& view, DrawList& list) const
     if (!view.Sees(WorldBounds(), entity.Layer()))
         return;
     const Mesh* drawn = view.isShadowPass && shadowMesh ? shadowMesh.get() : mesh.get();
-    // "_Color" goes with each instance; only other values of its own keep a renderer apart.
-    const bool hasOnlyColor = properties.All().size() == 1 && properties.Has("_Color");
-    const MaterialProperties* own = properties.IsEmpty() || hasOnlyColor ? nullptr : &properties;
-    for (int submesh = 0; submesh < drawn->SubmeshCount(); ++submesh) {
-        const Material* material =
-            materials[std::min<size_t>(static_cast<size_t>(submesh), materials.size() - 1)].get();
-        if (!material || drawn->Triangles(submesh).empty())
-            continue;
-        list.push_back({.mesh = drawn,
-                        .submesh = submesh,
-                        .material = material,
-                        .properties = own,
-                        .matrix = entity.WorldMatrix(),
-                        .color = InstanceColor(*material, &properties),
-                        .castsShadows = castsShadows,
-                        .receivesShadows = receivesShadows});
-    }
+    AddSubmeshItems(
+        list, *drawn, materials, properties,
+        {.matrix = entity.WorldMatrix(), .castsShadows = castsShadows, .receivesShadows = receivesShadows});
 }
 
 void MeshRenderer::Activated()
