@@ -1,0 +1,57 @@
+#include "scenes/widgets.h"
+
+#include "engine/canvas/font.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/sprite.h"
+#include "engine/storage/resources.h"
+
+using namespace Engine;
+using namespace Engine::Ui;
+
+namespace Scenes {
+
+Entity& AddPanel(Entity& parent, const std::string& name, Vec2 at, Vec2 size)
+{
+    Entity& panel = parent.AddChild(name);
+    RectTransform& rect = RectOf(panel);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return panel;
+}
+
+Entity& AddPicture(Entity& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size,
+                   Color tint, float border)
+{
+    Entity& panel = AddPanel(parent, name, at, size);
+    Image& image = panel.Add<Image>(Resources::Load<Sprite>(sprite));
+    if (border > 0) {
+        image.GetSprite()->border = {border, border, border, border};
+        image.SetType(Image::Type::Sliced);
+    }
+    image.SetColor(tint);
+    return panel;
+}
+
+Slider& AddBar(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color fill)
+{
+    Entity& bar = AddPicture(parent, name, "hud_trough", at, size, Palette::White, 28);
+    Entity& face = AddPicture(bar, "Fill", "hud_fill", {}, {}, fill, 26);
+    RectOf(face).Stretch({8, 8}, {8, 8});
+    Slider& slider = bar.Add<Slider>();
+    slider.fillRect = &RectOf(face);
+    slider.isDraggable = false;
+    return slider;
+}
+
+Text& AddLabel(Entity& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
+               float fontSize, Color color, Color outline)
+{
+    Entity& panel = AddPanel(parent, name, at, size);
+    Text& label = panel.Add<Text>(text, Font::Heading());
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetOutline(outline, fontSize * 0.08f);
+    return label;
+}
+
+} // namespace Scenes
