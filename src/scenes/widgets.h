@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
@@ -23,6 +24,10 @@ constexpr Engine::Color PowerOrange = Engine::Color::Rgb(0xFF9800);
 constexpr Engine::Color Gold = Engine::Color::Rgb(0xFFC107);
 constexpr Engine::Color Shine = Engine::Color::Rgb(0xFFF59D);
 constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
+/// The main action of a screen.
+constexpr Engine::Color Action = Engine::Color::Rgb(0x2ECC40);
+constexpr Engine::Color Secondary = Engine::Color::Rgb(0x42A5F5);
+constexpr Engine::Color Panel = Engine::Color::Rgb(0xFFF8E7);
 } // namespace Palette
 
 /// An empty rectangle of the size at the position.
@@ -42,5 +47,10 @@ Engine::Ui::Slider& AddBar(Engine::Entity& parent, const std::string& name, Engi
 Engine::Ui::Text& AddLabel(Engine::Entity& parent, const std::string& name, const std::string& text,
                            Engine::Vec2 at, Engine::Vec2 size, float fontSize,
                            Engine::Color color = Palette::White, Engine::Color outline = Palette::Outline);
+
+/// A large rounded button with a lip: its face, in the colour, sits on a darker base and goes down when
+/// pressed. The label is on the face; empty for none.
+Engine::Ui::Button& AddButton(Engine::Entity& parent, const std::string& name, const std::string& label,
+                              Engine::Vec2 at, Engine::Vec2 size, Engine::Color color, float fontSize = 72);
 
 } // namespace Scenes
