@@ -1,14 +1,17 @@
 #include "game/data/big_boss_fighting_settings.h"
+#include "game/data/breakable_wall_settings.h"
 #include "game/data/camera_settings.h"
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
 #include "game/data/environment_settings.h"
 #include "game/data/fighting_settings.h"
+#include "game/data/finish_track_settings.h"
 #include "game/data/gem_rush_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
 #include "scenes/main/scene_parts.h"
+#include "scenes/templates/fight_templates.h"
 
 namespace Scenes {
 
@@ -24,6 +27,11 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<BigBossFightingSettings>());
     context.AddSettings(LoadSettings<GemRushSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
+    const auto finishTrack = LoadSettings<FinishTrackSettings>();
+    finishTrack->SegmentTemplate = FinishSegmentTemplate();
+    finishTrack->WallTemplate = FinishWallTemplate();
+    context.AddSettings(finishTrack);
+    context.AddSettings(LoadSettings<BreakableWallSettings>());
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
 }

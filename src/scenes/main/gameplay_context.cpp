@@ -12,8 +12,12 @@
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/upgrade_util.h"
+#include "game/world/boss/boss_controller.h"
+#include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/environment_controller.h"
+#include "game/world/finish/breakable_wall_controller.h"
+#include "game/world/finish/finish_track_controller.h"
 #include "ui/hud/energy_bar_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
@@ -66,9 +70,12 @@ void GameplayContext::InstallBindings()
     Bind<Services::UpgradeUtil>();
 
     // Shared lists of the level's objects
+    BindEmptyList<FinishSegmentView>();
 
     // Views
     BindInstance(_mainCamera);
+    BindFromHierarchy<BossView>();
+    BindFromHierarchy<BreakableWallView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<EnergyBarView>();
@@ -85,6 +92,7 @@ void GameplayContext::InstallBindings()
         BindController<TouchController>();
     }
     // Controllers: the world
+    BindController<BreakableWallController>();
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
@@ -93,6 +101,9 @@ void GameplayContext::InstallBindings()
     // Controllers: the interface
     // Controllers of a kind of level, which the level loop creates and switches
     BindInstance(std::make_shared<LevelTypeControllers>(LevelTypeControllers{
+        {.Type = typeid(BossController), .IsRegular = true},
+        {.Type = typeid(FinishTrackController), .IsRegular = true},
+        {.Type = typeid(HeroFightingController), .IsRegular = true},
         {.Type = typeid(PowerBarController), .IsRegular = true},
         {.Type = typeid(EnergyBarController), .IsRegular = true, .IsBigBoss = true},
         {.Type = typeid(HealthBarsController), .IsRegular = true, .IsBigBoss = true},
@@ -100,9 +111,12 @@ void GameplayContext::InstallBindings()
         {.Type = typeid(MultiplierBonusController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(GemRushController), .IsGemRush = true},
     }));
+    BindController<BossController>().NonLazy();
     BindController<PowerBarController>().NonLazy();
     BindController<EnergyBarController>().NonLazy();
+    BindController<FinishTrackController>().NonLazy();
     BindController<HealthBarsController>().NonLazy();
+    BindController<HeroFightingController>().NonLazy();
     BindController<TimeoutBarController>().NonLazy();
     BindController<MultiplierBonusController>().NonLazy();
     BindController<GemRushController>().NonLazy();

@@ -1,0 +1,19 @@
+#include "game/data/finish_track_settings.h"
+#include "scenes/main/scene_parts.h"
+#include "scenes/templates/fight_templates.h"
+
+using namespace Engine;
+
+namespace Scenes {
+
+void BuildFightObjects(Entity& world)
+{
+    BuildBoss(world.AddChild("Boss"));
+    // At the track's height; the wall's controller moves it along the track.
+    const float height = Game::Configs::LoadSettings<Game::Configs::FinishTrackSettings>()->BossOffset.y;
+    Entity& wall = world.AddChild("BreakableWall", {0, height, 0});
+    BuildBreakableWall(wall);
+    wall.SetActive(false);
+}
+
+} // namespace Scenes
