@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+/// The engine layers that the game gives a meaning. Cameras cull by them, ray casts and contacts
+/// choose by them; a new child takes its parent's layer.
+namespace Game::Layers {
+
+inline constexpr int Default = 0;
+/// The road's colliders: what the level builder's height probe and the cameras' scenery test hit.
+inline constexpr int Roads = 6;
+
+constexpr uint32_t Mask(int layer)
+{
+    return uint32_t{1} << layer;
+}
+
+} // namespace Game::Layers
