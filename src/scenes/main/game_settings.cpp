@@ -13,7 +13,7 @@
 #include "scenes/main/scene_parts.h"
 #include "scenes/templates/fight_templates.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 using namespace Game::Configs;
 
@@ -36,4 +36,4 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<EnvironmentSettings>());
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -102,6 +102,8 @@ Routine HeroView::Flash(float clamp, float rim, bool isGrey)
         SetBodyValues(Lerp(clamp, _initialClampProperty, p), Lerp(rim, _initialRimProperty, p),
                       Lerp(start, _currentColor, p));
     });
+    // The blend's last step lands a rounding away from its end.
+    SetBodyValues(_initialClampProperty, _initialRimProperty, _currentColor);
 }
 
 Routine HeroView::ChangeColorRoutine(Color color, float time)
@@ -109,6 +111,7 @@ Routine HeroView::ChangeColorRoutine(Color color, float time)
     const Color source = _material->GetColor("_Color");
     _currentColor = color;
     co_await Tweener::Tween(time, [this, source](float p) { SetBodyColor(Lerp(source, _currentColor, p)); });
+    SetBodyColor(_currentColor);
 }
 
 void HeroView::SetBodyValues(float clamp, float rim, Color color)
