@@ -4,7 +4,7 @@
 
 using namespace Engine;
 
-namespace Scenes {
+namespace GameScenes {
 
 void BuildFightObjects(Entity& world)
 {
@@ -16,4 +16,4 @@ void BuildFightObjects(Entity& world)
     wall.SetActive(false);
 }
 
-} // namespace Scenes
+} // namespace GameScenes

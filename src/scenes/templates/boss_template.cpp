@@ -7,7 +7,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -55,4 +55,4 @@ BossView& BuildBoss(Entity& boss)
                               AnimatedCharacterParts{player});
 }
 
-} // namespace Scenes
+} // namespace GameScenes

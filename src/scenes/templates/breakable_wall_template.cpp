@@ -8,7 +8,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -79,4 +79,4 @@ BreakableWallView& BuildBreakableWall(Entity& wall)
     return wall.Add<BreakableWallView>({._animation = player, ._multiplierText = text});
 }
 
-} // namespace Scenes
+} // namespace GameScenes

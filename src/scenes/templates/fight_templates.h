@@ -9,7 +9,7 @@
 /// What stands in the boss fight and along the finish track: the boss, the record wall, and the
 /// track's pooled segments and end wall. Each fills an empty entity; sizes are metres, the track
 /// running along +z from each object's origin.
-namespace Scenes {
+namespace GameScenes {
 
 /// The boss with its clips' player, trigger, effects and the pelvis and head it is followed by.
 Game::Views::Gameplay::BossView& BuildBoss(Engine::Entity& boss);
@@ -24,4 +24,4 @@ Engine::ObjectTemplate<Game::Views::Gameplay::FinishSegmentView> FinishSegmentTe
 /// The wall at the track's far end, with the multiplier one step past the last tile.
 Engine::ObjectTemplate<Game::Views::Gameplay::FinishWallView> FinishWallTemplate();
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -5,7 +5,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -61,4 +61,4 @@ ObjectTemplate<FinishSegmentView> FinishSegmentTemplate()
             [length](Entity& segment) -> FinishSegmentView& { return BuildSegment(segment, length); }};
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -4,7 +4,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -38,4 +38,4 @@ ObjectTemplate<FinishWallView> FinishWallTemplate()
     return {"FinishWall", BuildWall};
 }
 
-} // namespace Scenes
+} // namespace GameScenes
