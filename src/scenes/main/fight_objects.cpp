@@ -1,8 +1,10 @@
 #include "game/data/finish_track_settings.h"
+#include "game/world/boss/boss_layout.h"
+#include "game/world/finish/finish_layout.h"
 #include "scenes/main/scene_parts.h"
-#include "scenes/templates/fight_templates.h"
 
 using namespace Engine;
+using namespace Game::Views::Gameplay;
 
 namespace GameScenes {
 

@@ -1,13 +1,13 @@
+#include "game/world/boss/boss_layout.h"
+
 #include "engine/animation/animation_player.h"
 #include "engine/animation/skinned_model.h"
 #include "engine/physics/box_collider.h"
 #include "engine/storage/resources.h"
-#include "scenes/templates/fight_templates.h"
+
+namespace Game::Views::Gameplay {
 
 using namespace Engine;
-using namespace Game::Views::Gameplay;
-
-namespace GameScenes {
 
 namespace {
 
@@ -55,4 +55,4 @@ BossView& BuildBoss(Entity& boss)
                               AnimatedCharacterParts{player});
 }
 
-} // namespace GameScenes
+} // namespace Game::Views::Gameplay
