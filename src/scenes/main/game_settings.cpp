@@ -1,3 +1,4 @@
+#include "game/data/animation_settings.h"
 #include "game/data/big_boss_fighting_settings.h"
 #include "game/data/camera_settings.h"
 #include "game/data/color_settings.h"
@@ -5,6 +6,7 @@
 #include "game/data/environment_settings.h"
 #include "game/data/fighting_settings.h"
 #include "game/data/gem_rush_settings.h"
+#include "game/data/hero_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
@@ -20,6 +22,8 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<ColorSettings>());
     context.AddSettings(LoadSettings<ScaleSettings>());
     context.AddSettings(LoadSettings<UpgradeSettings>());
+    context.AddSettings(LoadSettings<HeroSettings>());
+    context.AddSettings(LoadSettings<AnimationSettings>());
     context.AddSettings(LoadSettings<FightingSettings>());
     context.AddSettings(LoadSettings<BigBossFightingSettings>());
     context.AddSettings(LoadSettings<GemRushSettings>());

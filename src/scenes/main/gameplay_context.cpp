@@ -15,6 +15,9 @@
 #include "game/services/upgrade_util.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/environment_controller.h"
+#include "game/world/hero/flying_crown_view.h"
+#include "game/world/hero/hero_controller.h"
+#include "game/world/hero/hero_crown_controller.h"
 #include "ui/hud/energy_bar_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
@@ -72,6 +75,9 @@ void GameplayContext::InstallBindings()
     BindInstance(_mainCamera);
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<FlyingCrownView>();
+    BindFromHierarchy<HeroView>();
+    BindFromHierarchy<HeroCrownView>();
     BindFromHierarchy<EnergyBarView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
@@ -90,6 +96,8 @@ void GameplayContext::InstallBindings()
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
+    BindController<HeroController>();
+    BindController<HeroCrownController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface
