@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -120,7 +121,9 @@ void CheckLevels(const LevelsData& levels)
     if (table.empty() || table.front().MinLevel() > 1)
         Breach(file, "_difficultyData: the first entry must apply from level 1");
 
-    const int regular = levels.GetTotalLevels(Constants::LevelType::Regular);
+    const auto regular = std::count_if(levels._levels.begin(), levels._levels.end(), [](const auto& level) {
+        return level->Type == Constants::LevelType::Regular;
+    });
     if (regular <= LevelsData::RandomizeFromLevel)
         Breach(file, fmt::format("_levels: {} regular levels; past them the game replays from the fourth, so "
                                  "it needs at least {}",
@@ -128,10 +131,13 @@ void CheckLevels(const LevelsData& levels)
 
     // The long roads of each type that can stand in for a road in a replay.
     std::map<RoadType, int> standIns;
-    for (const auto& road : levels._roads)
+    std::map<int, RoadType> types;
+    for (const auto& road : levels._roads) {
+        types[road->Id()] = road->Type();
         if (road->Steps >= LevelsData::MinStepsForRandomizer &&
             !(road->Type() == RoadType::Bonus && road->HasLava))
             standIns[road->Type()] += 1;
+    }
     int regularIndex = 0;
     for (size_t i = 0; i < levels._levels.size(); ++i) {
         const LevelData& level = *levels._levels[i];
@@ -141,9 +147,10 @@ void CheckLevels(const LevelsData& levels)
             continue;
         for (size_t j = 0; j < level.Segments.size(); ++j) {
             const LevelSegmentData& segment = level.Segments[j];
-            if (segment.Type() != LevelSegmentType::Road || !levels.HasRoadData(segment.Value()))
+            const auto road = types.find(segment.Value());
+            if (segment.Type() != LevelSegmentType::Road || road == types.end())
                 continue;
-            const RoadType type = levels.GetRoadData(segment.Value())->Type();
+            const RoadType type = road->second;
             if (type != RoadType::Unknown && standIns[type] == 0)
                 Breach(file,
                        fmt::format("_levels[{}].Segments[{}]: road {} is of a type that has no long road "
