@@ -6,10 +6,7 @@
 #include "engine/core/log_output.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
-
-#if __has_include("scenes/startup.h")
 #include "scenes/startup.h"
-#endif
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -38,16 +35,6 @@ std::string DefaultDataFolder()
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/tolvane";
     return "tolvane";
-}
-
-/// The name of the scene to start with, or empty when the game has none yet.
-std::string RegisterFirstScene()
-{
-#if __has_include("scenes/startup.h")
-    return RegisterScenes();
-#else
-    return {};
-#endif
 }
 
 [[noreturn]] void Refuse(const std::string& problem)
@@ -111,8 +98,15 @@ int main(int argc, char** argv)
     Application::QuitOnSignals();
     try {
         Window window({.title = "Tolvane", .size = Vec2(width, height)});
-        if (const std::string first = RegisterFirstScene(); !first.empty())
-            Scenes::Load(first, LoadMode::Single);
+        std::string first;
+        try {
+            first = ::Scenes::RegisterScenes({.hostFile = options.hostFile,
+                                              .isDeveloperBuild = options.isDeveloperBuild,
+                                              .isChineseEdition = options.edition == "china"});
+        } catch (const FileError& error) {
+            Refuse(error.what());
+        }
+        Engine::Scenes::Load(first, LoadMode::Single);
         window.Run(application);
     } catch (const WindowError& error) {
         fmt::print(stderr, "tolvane: {}\n", error.what());

@@ -2,17 +2,19 @@
 
 #include <cstdint>
 
-/// The engine layers (0 to 31) that the game scene gives a meaning. Cameras cull and rays look by
-/// masks of them.
-namespace Game::Constants {
+/// The engine layers that the game gives a meaning. Cameras cull by them, ray casts and contacts
+/// choose by them; a new child takes its parent's layer.
+namespace Game::Layers {
 
-struct Layers {
-    /// The road colliders, on which characters and level objects stand.
-    static constexpr int Roads = 9;
-    /// The mobs, which the cameras stop drawing beyond their culling distance.
-    static constexpr int Mobs = 8;
+inline constexpr int Default = 0;
+/// The road's colliders: what the level builder's height probe and the cameras' scenery test hit.
+inline constexpr int Roads = 6;
+/// The mobs, which the cameras stop drawing beyond their culling distance.
+inline constexpr int Mobs = 8;
 
-    static constexpr uint32_t Mask(int layer) { return 1u << layer; }
-};
+constexpr uint32_t Mask(int layer)
+{
+    return uint32_t{1} << layer;
+}
 
-} // namespace Game::Constants
+} // namespace Game::Layers

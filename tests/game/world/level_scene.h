@@ -102,7 +102,7 @@ protected:
         templates.ArenaTemplate = segment.operator()<ArenaView>("Arena", {12, 0.2f, 20});
         templates.bigArenaTemplate = segment.operator()<BigArenaView>("ArenaBig", {16, 0.2f, 30});
         templates.RoadTemplate = ObjectTemplate<RoadView>("Road", [this](Entity& road) -> RoadView& {
-            road.SetLayer(Game::Constants::Layers::Roads);
+            road.SetLayer(Game::Layers::Roads);
             auto& renderer = road.Add<MeshRenderer>();
             auto& collider = road.Add<MeshCollider>();
             made += 1;

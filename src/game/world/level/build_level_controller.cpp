@@ -21,7 +21,7 @@ using DataTypes::RoadProfileType;
 using DataTypes::RoadType;
 namespace Extensions = Corvix::Basics::Extensions;
 
-const uint32_t BuildLevelController::RoadsLayerMask = Constants::Layers::Mask(Constants::Layers::Roads);
+const uint32_t BuildLevelController::RoadsLayerMask = Layers::Mask(Layers::Roads);
 
 namespace {
 

@@ -1,0 +1,150 @@
+#include "game/context/game_loop_controller.h"
+
+#include "engine/core/time.h"
+#include "game/data/events.h"
+#include "game/data/game_flags.h"
+#include "game/data/level_events.h"
+#include "game/data/popup_data.h"
+
+namespace Game::Controllers::Gameplay {
+
+using namespace Constants;
+using DataTypes::GameFlags;
+
+GameLoopController::GameLoopController(Models::GameModel& model, Configs::GemRushSettings& gemRushSettings,
+                                       Configs::BigBossFightingSettings& bigBossSettings,
+                                       Services::IPopupsManager& popupsManager,
+                                       const LevelTypeControllers& levelTypeControllers)
+    : _model(model), _gemRushSettings(gemRushSettings), _bigBossSettings(bigBossSettings),
+      _popupsManager(popupsManager), _levelTypeControllers(levelTypeControllers)
+{
+    AddListener(LevelEvents::Loaded, &GameLoopController::ResetState);
+    AddListener(LevelEvents::Restart, &GameLoopController::ResetState);
+    AddListener(LevelEvents::Completed, &GameLoopController::OnLevelCompleted);
+    AddListener(LevelEvents::Next, &GameLoopController::OnNextLevel);
+    AddListener(Events::LevelFailed, &GameLoopController::OnLevelFailed);
+    AddListener(Events::PlayerStateLoaded, &GameLoopController::OnPlayerStateLoaded);
+    AddListener(Events::AfterShare, &GameLoopController::OnLevelCompleted);
+}
+
+void GameLoopController::OnInitialized()
+{
+    InitControllers();
+    NextFrameCall(&GameLoopController::LoadPlayerState);
+    Engine::Time::SetScale(1);
+}
+
+void GameLoopController::InitControllers()
+{
+    for (const LevelTypeController& entry : _levelTypeControllers)
+        RegisterController(entry);
+}
+
+void GameLoopController::RegisterController(const LevelTypeController& entry)
+{
+    Controller& controller = CreateController(entry.Type);
+    controller.SetActive(false);
+    _allControllers.push_back(&controller);
+    _controllersFlags[&controller] = false;
+    if (entry.IsRegular)
+        _regularControllers.push_back(&controller);
+    if (entry.IsBigBoss)
+        _bigBossControllers.push_back(&controller);
+    if (entry.IsGemRush)
+        _gemRushControllers.push_back(&controller);
+}
+
+void GameLoopController::LoadPlayerState()
+{
+    _model.LoadPlayerState();
+    _model.UpdateLoginDate();
+    // Whatever was being played when the game was left resumes as a regular level of the same number.
+    _model.LevelType = LevelType::Regular;
+    DispatchEvent(Events::PlayerStateLoaded);
+}
+
+void GameLoopController::OnPlayerStateLoaded()
+{
+    if (!GameFlags::IsLevelEditorMode())
+        LoadLevel();
+}
+
+void GameLoopController::LoadLevel()
+{
+    SwitchControllers();
+    DispatchEvent(LevelEvents::Load);
+}
+
+void GameLoopController::SwitchControllers()
+{
+    for (auto& [controller, flag] : _controllersFlags)
+        flag = false;
+    for (Controller* controller : GetControllersList())
+        _controllersFlags[controller] = true;
+    // In registration order, so that the controllers are switched in the order they hear events.
+    for (Controller* controller : _allControllers)
+        controller->SetActive(_controllersFlags[controller]);
+}
+
+const std::vector<Corvix::Essence::Controller*>& GameLoopController::GetControllersList() const
+{
+    static const std::vector<Controller*> none;
+    switch (_model.LevelType) {
+    case LevelType::Regular: return _regularControllers;
+    case LevelType::GemRush: return _gemRushControllers;
+    case LevelType::BigBoss: return _bigBossControllers;
+    default: return none;
+    }
+}
+
+void GameLoopController::ResetState()
+{
+    StopAllRoutines();
+    _model.MobsCollected = 0;
+    _model.GemsCollected = 0;
+}
+
+void GameLoopController::OnLevelFailed(Constants::FailType failType)
+{
+    _popupsManager.ShowPopup(PopupType::Revive, std::make_shared<DataTypes::RevivePopupData>(failType));
+}
+
+void GameLoopController::OnLevelCompleted()
+{
+    StartRoutine(PopupQueue());
+}
+
+Engine::Routine GameLoopController::PopupQueue()
+{
+    co_await _popupsManager.ShowPopupRoutine(PopupType::Win);
+    // The hat shop's unlock and the chest room follow here once the game has hats and keys.
+    DispatchEvent(LevelEvents::Next);
+}
+
+void GameLoopController::OnNextLevel()
+{
+    if (GameFlags::IsLevelEditorMode()) {
+        DispatchEvent(LevelEvents::Restart);
+        return;
+    }
+    if (_model.IsGemRushMode()) {
+        // The regular level of the same number follows, even on a big-boss number.
+        _model.LevelType = LevelType::Regular;
+    } else {
+        _model.IncreaseLevelNumber();
+        const int level = _model.Level;
+        const int gemRushInterval = _gemRushSettings.LevelsBetweenGemRush;
+        if (gemRushInterval != 0 && level % gemRushInterval == 0)
+            _model.LevelType = LevelType::GemRush;
+        else if (_bigBossSettings.IsBigBossLevel(level))
+            _model.LevelType = LevelType::BigBoss;
+        else
+            _model.LevelType = LevelType::Regular;
+    }
+    ResetState();
+    LoadLevel();
+    if (!GameFlags::IsCreativeMode())
+        DispatchEvent(Events::Flash);
+}
+
+} // namespace Game::Controllers::Gameplay

@@ -1,0 +1,31 @@
+#include "game/data/big_boss_fighting_settings.h"
+#include "game/data/camera_settings.h"
+#include "game/data/color_settings.h"
+#include "game/data/common_settings.h"
+#include "game/data/environment_settings.h"
+#include "game/data/fighting_settings.h"
+#include "game/data/gem_rush_settings.h"
+#include "game/data/scale_settings.h"
+#include "game/data/slow_mo_settings.h"
+#include "game/data/upgrade_settings.h"
+#include "scenes/main/scene_parts.h"
+
+namespace Scenes {
+
+using namespace Game::Configs;
+
+void AddGameSettings(Corvix::Essence::ContextBase& context)
+{
+    context.AddSettings(LoadSettings<CommonSettings>());
+    context.AddSettings(LoadSettings<ColorSettings>());
+    context.AddSettings(LoadSettings<ScaleSettings>());
+    context.AddSettings(LoadSettings<UpgradeSettings>());
+    context.AddSettings(LoadSettings<FightingSettings>());
+    context.AddSettings(LoadSettings<BigBossFightingSettings>());
+    context.AddSettings(LoadSettings<GemRushSettings>());
+    context.AddSettings(LoadSettings<SlowMoSettings>());
+    context.AddSettings(LoadSettings<CameraSettings>());
+    context.AddSettings(LoadSettings<EnvironmentSettings>());
+}
+
+} // namespace Scenes

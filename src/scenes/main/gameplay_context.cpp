@@ -1,0 +1,118 @@
+#include "scenes/main/gameplay_context.h"
+
+#include "game/context/game_loop_controller.h"
+#include "game/context/inputs/keyboard_controller.h"
+#include "game/context/inputs/mouse_controller.h"
+#include "game/context/inputs/swipe_controller.h"
+#include "game/context/inputs/touch_controller.h"
+#include "game/context/slow_mo_controller.h"
+#include "game/data/common_settings.h"
+#include "game/data/game_flags.h"
+#include "game/data/game_model.h"
+#include "game/services/character_scale_util.h"
+#include "game/services/color_util.h"
+#include "game/services/upgrade_util.h"
+#include "game/world/camera/camera_controller.h"
+#include "game/world/environment_controller.h"
+#include "ui/hud/energy_bar_controller.h"
+#include "ui/hud/gem_rush_controller.h"
+#include "ui/hud/health_bars_controller.h"
+#include "ui/hud/multiplier_bonus_controller.h"
+#include "ui/hud/power_bar_controller.h"
+#include "ui/hud/timeout_bar_controller.h"
+#include "ui/popups/popups_controller.h"
+
+namespace Game {
+
+using namespace Controllers;
+using namespace Controllers::Gameplay;
+using namespace Controllers::Hud;
+using namespace Controllers::Inputs;
+using namespace Views::Gameplay;
+using namespace Views::Hud;
+
+GameplayContext::GameplayContext(Engine::Entity& entity, Engine::Camera& mainCamera)
+    : ContextBase(entity), _mainCamera(mainCamera)
+{
+    _isAutoInitialize = false;
+}
+
+void GameplayContext::OnStart()
+{
+    // Without A/B variables to wait for, the tree is initialized within the start step, so the first
+    // frame update already reaches it.
+    Initialize();
+}
+
+void GameplayContext::OnInitialized()
+{
+    CreateLazySingletonControllers();
+}
+
+void GameplayContext::InstallBindings()
+{
+    using DataTypes::GameFlags;
+
+    // Availability flags of a developer build, on the shared record that the settings list bound.
+    if (GameFlags::IsDevVersion)
+        Configs::LoadSettings<Configs::CommonSettings>()->IsNoInternetBlockerAvailable = true;
+
+    // Models
+    Bind<Models::GameModel>();
+
+    // Services
+    Bind<Services::CharacterScaleUtil>();
+    Bind<Services::ColorUtil>();
+    Bind<Services::UpgradeUtil>();
+
+    // Shared lists of the level's objects
+
+    // Views
+    BindInstance(_mainCamera);
+    BindFromHierarchy<CameraView>();
+    BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<EnergyBarView>();
+    BindFromHierarchy<TimeoutBarView>();
+    BindFromHierarchy<HealthBarsView>();
+    BindFromHierarchy<MultiplierBonusView>();
+    BindFromHierarchy<PowerBarView>();
+
+    // Controllers: input
+    if (IsInsideAuthoringTool) {
+        BindController<KeyboardController>();
+        BindController<MouseController>();
+    } else {
+        BindController<TouchController>();
+    }
+    // Controllers: the world
+    BindController<CameraController>();
+    BindController<EnvironmentController>();
+    BindController<GameLoopController>();
+    BindController<SlowMoController>();
+    BindController<SwipeController>();
+    // Controllers: the interface
+    // Controllers of a kind of level, which the level loop creates and switches
+    BindInstance(std::make_shared<LevelTypeControllers>(LevelTypeControllers{
+        {.Type = typeid(PowerBarController), .IsRegular = true},
+        {.Type = typeid(EnergyBarController), .IsRegular = true, .IsBigBoss = true},
+        {.Type = typeid(HealthBarsController), .IsRegular = true, .IsBigBoss = true},
+        {.Type = typeid(TimeoutBarController), .IsBigBoss = true, .IsGemRush = true},
+        {.Type = typeid(MultiplierBonusController), .IsBigBoss = true, .IsGemRush = true},
+        {.Type = typeid(GemRushController), .IsGemRush = true},
+    }));
+    BindController<PowerBarController>().NonLazy();
+    BindController<EnergyBarController>().NonLazy();
+    BindController<HealthBarsController>().NonLazy();
+    BindController<TimeoutBarController>().NonLazy();
+    BindController<MultiplierBonusController>().NonLazy();
+    BindController<GemRushController>().NonLazy();
+
+    // Mediators
+
+    // Popups
+    Bind<Services::IPopupsManager, Popups::PopupsController>();
+
+    // Infrastructure
+}
+
+} // namespace Game

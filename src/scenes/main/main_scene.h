@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/entity.h"
+
+/// The game scene "Main": the world, the interface and the gameplay context that binds them.
+namespace Scenes {
+
+inline constexpr const char* MainSceneName = "Main";
+
+void BuildMainScene(Engine::Entity& root);
+
+} // namespace Scenes
