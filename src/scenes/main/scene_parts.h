@@ -11,6 +11,9 @@ namespace Scenes {
 /// The main camera, the sun, the sky and the sea, and the sixteen cameras of the rig.
 Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
+/// The built level's containers, the merged track and the boss's place.
+void BuildLevelObjects(Engine::Entity& world);
+
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
 

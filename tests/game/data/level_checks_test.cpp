@@ -1,6 +1,8 @@
 #include "engine/core/files.h"
 #include "engine/storage/json.h"
 #include "game/data/level_checks.h"
+#include "game/data/road_saving.h"
+#include "support/engine_test.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -132,6 +134,74 @@ TEST(LevelChecks, EachBreachNamesTheFileAndTheEntry)
         const std::string message = Check(fixture);
         for (const std::string& part : c.named)
             EXPECT_NE(message.find(part), std::string::npos) << c.what << ": " << message;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using ShippedLevels = Testing::EngineTest;
+
+TEST_F(ShippedLevels, PassTheChecksAndAreSavedAsTheEditorSavesThem)
+{
+    const auto levels = Engine::Resources::Load<LevelsData>("levels");
+    EXPECT_NO_THROW(Game::ValidateLevels(*levels,
+                                         *Game::Configs::LoadSettings<Game::Configs::BuildLevelSettings>(),
+                                         *Game::Configs::LoadSettings<Game::Configs::HeroSettings>()));
+    EXPECT_GE(levels->GetTotalLevels(Game::Constants::LevelType::Regular), 5);
+    // Saving each road again in the level that uses it changes nothing.
+    int regular = 0;
+    for (const auto& level : levels->_levels) {
+        for (const auto& segment : level->Segments) {
+            if (segment.Type() != LevelSegmentType::Road)
+                continue;
+            const auto& road = levels->GetRoadData(segment.Value());
+            RoadData again(road->Id());
+            auto shuffled = road->Objects();
+            std::reverse(shuffled.begin(), shuffled.end());
+            SaveRoad(again, shuffled, level->Type, regular);
+            EXPECT_EQ(again.Type(), road->Type()) << "road " << road->Id();
+            EXPECT_EQ(Engine::Json::Write(again.Objects()), Engine::Json::Write(road->Objects()))
+                << "road " << road->Id();
+        }
+        regular += level->Type == Game::Constants::LevelType::Regular;
+    }
+}
+
+TEST(RoadSaving, TypesARoadByItsLevelAndItsFirstHeroColouredMob)
+{
+    using Game::Constants::LevelType;
+    const auto at = [](LevelObjectType type, float x, float z) { return LevelObjectData(type, {x, 0, z}); };
+    struct Case {
+        std::vector<LevelObjectData> objects;
+        LevelType levelType;
+        int number;
+        RoadType saved;
+    };
+    const Case cases[] = {
+        {{at(LevelObjectType::MobA, 4, 0)}, LevelType::Regular, 2, RoadType::Tutorial},
+        // Column 4 is met first in the grid's order, before column 0 two rows on.
+        {{at(LevelObjectType::MobA, 0, 2), at(LevelObjectType::MobB, 8, 0), at(LevelObjectType::MobA, 4, 1)},
+         LevelType::Regular,
+         3,
+         RoadType::Center},
+        {{at(LevelObjectType::MobA, 2, 5)}, LevelType::Regular, 7, RoadType::Left},
+        {{at(LevelObjectType::MobA, 6, 5)}, LevelType::Regular, 7, RoadType::Right},
+        {{at(LevelObjectType::MobB, 4, 0), at(LevelObjectType::Gem, 4, 1)},
+         LevelType::Regular,
+         3,
+         RoadType::Bonus},
+        {{at(LevelObjectType::MobC, 4, 0)}, LevelType::Regular, 3, RoadType::Unknown},
+        {{at(LevelObjectType::MobA, 4, 0)}, LevelType::GemRush, 0, RoadType::GemRush},
+        {{}, LevelType::Creative, 9, RoadType::Creative},
+    };
+    for (const Case& c : cases) {
+        RoadData road(1);
+        SaveRoad(road, c.objects, c.levelType, c.number);
+        EXPECT_EQ(road.Type(), c.saved) << static_cast<int>(c.saved);
+        for (size_t i = 1; i < road.Objects().size(); ++i)
+            EXPECT_LE(road.Objects()[i - 1].GridPosition().z, road.Objects()[i].GridPosition().z);
     }
 }
 

@@ -157,7 +157,7 @@ protected:
             c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
-            c.Bind<Game::Services::ICharacterScaleUtil, Game::Services::CharacterScaleUtil>().AsSingle();
+            c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
             c.Bind<Game::Services::ObjectsFactory>().AsSingle();
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();

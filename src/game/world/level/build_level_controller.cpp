@@ -34,7 +34,7 @@ bool IsSplit(RoadProfileType profile)
 } // namespace
 
 BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
-                                           Models::GameModel& model, Services::ICharacterScaleUtil& scaleUtil,
+                                           Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                                            Services::ObjectsFactory& factory,
                                            Configs::BuildLevelSettings& settings,
                                            Configs::HeroSettings& heroSettings,

@@ -31,7 +31,7 @@ public:
 
     BuildLevelController(Views::Gameplay::BossView& bossView,
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
-                         Models::GameModel& model, Services::ICharacterScaleUtil& scaleUtil,
+                         Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                          Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
                          Configs::HeroSettings& heroSettings, Services::ColorUtil& colorUtil,
                          DataTypes::LevelsData& levelsData);
@@ -59,7 +59,7 @@ private:
     Views::Gameplay::BossView& _bossView;
     std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
     Models::GameModel& _model;
-    Services::ICharacterScaleUtil& _scaleUtil;
+    Services::CharacterScaleUtil& _scaleUtil;
     Services::ObjectsFactory& _factory;
     Configs::BuildLevelSettings& _settings;
     Configs::HeroSettings& _heroSettings;
