@@ -1,5 +1,6 @@
 #include "game/data/animation_settings.h"
 #include "game/data/big_boss_fighting_settings.h"
+#include "game/data/build_level_settings.h"
 #include "game/data/camera_settings.h"
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
@@ -7,10 +8,12 @@
 #include "game/data/fighting_settings.h"
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
+#include "game/data/levels_data.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
 #include "scenes/main/scene_parts.h"
+#include "scenes/templates/level_templates.h"
 
 namespace GameScenes {
 
@@ -30,6 +33,9 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
+    context.AddSettings(LoadSettings<BuildLevelSettings>());
+    context.AddSettings(LevelTemplates());
+    context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
 }
 
 } // namespace GameScenes

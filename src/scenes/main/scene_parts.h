@@ -13,6 +13,8 @@ Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
 /// The hero with its crown, and the crown that floats over a hat, at the level's origin.
 void BuildHeroObjects(Engine::Entity& world);
+/// The built level's containers, the merged track and the boss's place.
+void BuildLevelObjects(Engine::Entity& world);
 
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
