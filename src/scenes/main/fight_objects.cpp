@@ -8,12 +8,13 @@ using namespace Game::Views::Gameplay;
 
 namespace GameScenes {
 
-void BuildFightObjects(Entity& world)
+void BuildFightObjects(Entity& level)
 {
-    BuildBoss(world.AddChild("Boss"));
+    // The level builder places and sizes the boss.
+    BuildBoss(level.AddChild("Boss"));
     // At the track's height; the wall's controller moves it along the track.
     const float height = Game::Configs::LoadSettings<Game::Configs::FinishTrackSettings>()->BossOffset.y;
-    Entity& wall = world.AddChild("BreakableWall", {0, height, 0});
+    Entity& wall = level.AddChild("BreakableWall", {0, height, 0});
     BuildBreakableWall(wall);
     wall.SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "game/data/game_model.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
+#include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
@@ -19,6 +20,12 @@
 #include "game/world/environment_controller.h"
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
+#include "game/world/hero/flying_crown_view.h"
+#include "game/world/hero/hero_controller.h"
+#include "game/world/hero/hero_crown_controller.h"
+#include "game/world/level/build_level_controller.h"
+#include "game/world/level/path_controller.h"
+#include "game/world/mobs/mobs_controller.h"
 #include "ui/hud/energy_bar_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
@@ -69,9 +76,12 @@ void GameplayContext::InstallBindings()
     Bind<Services::CharacterScaleUtil>();
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
+    Bind<Services::ObjectsFactory>();
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
+    BindEmptyList<MobView>();
+    BindEmptyList<PathSegmentView>();
 
     // Views
     BindInstance(_mainCamera);
@@ -79,6 +89,11 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<BreakableWallView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<FlyingCrownView>();
+    BindFromHierarchy<HeroView>();
+    BindFromHierarchy<HeroCrownView>();
+    BindFromHierarchy<LevelView>();
+    BindFromHierarchy<PathView>();
     BindFromHierarchy<EnergyBarView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
@@ -94,10 +109,15 @@ void GameplayContext::InstallBindings()
         BindController<TouchController>();
     }
     // Controllers: the world
+    BindController<BuildLevelController>();
     BindController<BreakableWallController>();
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
+    BindController<HeroController>();
+    BindController<HeroCrownController>();
+    BindController<MobsController>();
+    BindController<PathController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface

@@ -13,7 +13,9 @@ void BuildMainScene(Entity& root)
     Entity& game = root.AddChild("Game");
     Entity& world = game.AddChild("World");
     Camera& camera = BuildWorldObjects(world);
-    BuildFightObjects(world);
+    BuildHeroObjects(world);
+    BuildLevelObjects(world);
+    BuildFightObjects(*world.Find("Level"));
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

@@ -6,8 +6,8 @@
 #include "framework/framework_test.h"
 #include "game/context/inputs/touch_controller.h"
 #include "game/data/events.h"
+#include "game/data/layers.h"
 #include "game/data/level_events.h"
-#include "game/data/physics_layers.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
 #include "game/world/hero/hero_layout.h"
@@ -98,7 +98,7 @@ protected:
         camera = &eye.Add<Camera>();
         Entity& road = Entity::Create("Road");
         road.SetPosition({0, -0.5f, 50});
-        road.SetLayer(Layers::Roads);
+        road.SetLayer(Game::Layers::Roads);
         road.Add<BoxCollider>(Vec3(10, 1, 100));
     }
 
@@ -183,7 +183,7 @@ TEST_F(Hero, RunsOneStepOfAllItsSpeedFactorsAPhysicsStepOnTheRoadsHeight)
     // Past the road's end it stands at height 0 again; over a raised road it climbs.
     Entity& step = Entity::Create("Step");
     step.SetPosition({0, 0.25f, model.HeroPosition.z + 3});
-    step.SetLayer(Layers::Roads);
+    step.SetLayer(Game::Layers::Roads);
     step.Add<BoxCollider>(Vec3(10, 1, 100));
     RunFrames(30);
     EXPECT_NEAR(Body().Position().y, 0.75f, 1e-3f);

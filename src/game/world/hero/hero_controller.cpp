@@ -8,8 +8,8 @@
 #include "framework/animation/tweener.h"
 #include "game/data/big_boss_events.h"
 #include "game/data/events.h"
+#include "game/data/layers.h"
 #include "game/data/level_events.h"
-#include "game/data/physics_layers.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ using namespace Constants;
 using DataTypes::Trigger;
 namespace Tweener = Corvix::Animation::Tweener;
 
-const uint32_t HeroController::RoadsLayerMask = 1u << Layers::Roads;
+const uint32_t HeroController::RoadsLayerMask = Game::Layers::Mask(Game::Layers::Roads);
 
 namespace {
 
