@@ -10,8 +10,10 @@ namespace GameScenes {
 
 void BuildFightObjects(Entity& level)
 {
-    // The level builder places and sizes the boss.
-    BuildBoss(level.AddChild("Boss"));
+    // The level builder places, sizes and shows the boss; until then the hero must not run into it.
+    Entity& boss = level.AddChild("Boss");
+    BuildBoss(boss);
+    boss.SetActive(false);
     // At the track's height; the wall's controller moves it along the track.
     const float height = Game::Configs::LoadSettings<Game::Configs::FinishTrackSettings>()->BossOffset.y;
     Entity& wall = level.AddChild("BreakableWall", {0, height, 0});
