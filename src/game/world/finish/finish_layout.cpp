@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game::Views::Gameplay {
 
@@ -63,21 +64,23 @@ WorldText& AddLabel(Entity& parent, Vec3 at, float height, Color color, Color ou
     return text;
 }
 
-/// A brick's flight: out of the wall along +z and away from its middle, up, then down past the track.
+/// A brick's flight: out of the wall along +z and off to its side of the track, so that the camera
+/// coming through after the boss finds the way clear, a little up, then down below the track.
 ClipTrack BurstTrack(const std::string& name, Vec3 rest, int index)
 {
     ClipTrack track{.target = name};
-    const float side = rest.x / (BrickColumns * Brick.x * 0.5f);
-    const float lift = 1 + rest.y * 0.25f;
-    const float push = 5 + static_cast<float>(index % 3) * 2;
+    const float across = rest.x / (BrickColumns * Brick.x * 0.5f);
+    const float side = (across < 0 ? -1.0f : 1.0f) * (0.6f + std::abs(across)) * 7;
+    const float lift = 1.5f + rest.y * 0.3f;
+    const float push = 9 + static_cast<float>(index % 3) * 2;
     const Vec3 spin{static_cast<float>(180 + 70 * (index % 4)), static_cast<float>(90 * (index % 3) - 90),
-                    -side * 240};
+                    -across * 240};
     constexpr int Keys = 9;
     for (int k = 0; k < Keys; ++k) {
         const float t = static_cast<float>(k) / (Keys - 1);
         track.positionTimes.push_back(t * BurstLength);
         // Thrown under gravity: up first, then falling below the track.
-        track.positions.push_back(rest + Vec3(side * 4 * t, (lift * 6 - 12 * t) * t, push * t));
+        track.positions.push_back(rest + Vec3(side * t, (lift * 4 - 10 * t) * t, push * t));
         track.rotationTimes.push_back(t * BurstLength);
         track.rotations.push_back(FromEuler(spin * t));
     }
