@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
@@ -23,6 +24,12 @@ constexpr Engine::Color PowerOrange = Engine::Color::Rgb(0xFF9800);
 constexpr Engine::Color Gold = Engine::Color::Rgb(0xFFC107);
 constexpr Engine::Color Shine = Engine::Color::Rgb(0xFFF59D);
 constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
+/// Buttons: the call to act, the usual one, a plain one, and what the player cannot do yet.
+constexpr Engine::Color ActionOrange = Engine::Color::Rgb(0xFF7A1A);
+constexpr Engine::Color Blue = Engine::Color::Rgb(0x2F8FEA);
+constexpr Engine::Color Buy = Engine::Color::Rgb(0x3CB043);
+constexpr Engine::Color Dimmed = Engine::Color::Rgb(0x90A4AE);
+constexpr Engine::Color GemBlue = Engine::Color::Rgb(0x29B6F6);
 } // namespace Palette
 
 /// An empty rectangle of the size at the position.
@@ -37,6 +44,13 @@ Engine::Entity& AddPicture(Engine::Entity& parent, const std::string& name, cons
 /// A rounded trough and its tinted fill, as a slider that the player cannot drag.
 Engine::Ui::Slider& AddBar(Engine::Entity& parent, const std::string& name, Engine::Vec2 at,
                            Engine::Vec2 size, Engine::Color fill);
+
+/// A rounded button with a lip: the lip is the entity, which takes the press; its child "Face" carries
+/// the colour and the contents, and sinks onto the lip while the button is pressed.
+Engine::Ui::Button& AddButton(Engine::Entity& parent, const std::string& name, Engine::Vec2 at,
+                              Engine::Vec2 size, Engine::Color color);
+/// The face of a button made by AddButton, where its contents go.
+Engine::Entity& FaceOf(Engine::Ui::Button& button);
 
 /// Bold text in the heading face with a dark outline, filling its rectangle.
 Engine::Ui::Text& AddLabel(Engine::Entity& parent, const std::string& name, const std::string& text,
