@@ -4,9 +4,10 @@
 #include "engine/storage/resources.h"
 #include "game/data/game_flags.h"
 #include "host/stand_in.h"
+#include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 std::string RegisterScenes(const StartupOptions& options)
 {
@@ -17,8 +18,9 @@ std::string RegisterScenes(const StartupOptions& options)
 
     Host::InstallStandIn(options.hostFile.empty() ? Engine::Resources::FilePath("hosts/default.json")
                                                   : options.hostFile);
+    Engine::Scenes::Register(LoaderSceneName, BuildLoaderScene);
     Engine::Scenes::Register(MainSceneName, BuildMainScene);
-    return MainSceneName;
+    return LoaderSceneName;
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -8,7 +8,7 @@
 using namespace Engine;
 using namespace Engine::Ui;
 
-namespace Scenes {
+namespace GameScenes {
 
 Entity& AddPanel(Entity& parent, const std::string& name, Vec2 at, Vec2 size)
 {
@@ -74,4 +74,18 @@ Text& AddLabel(Entity& parent, const std::string& name, const std::string& text,
     return label;
 }
 
-} // namespace Scenes
+Button& AddButton(Entity& parent, const std::string& name, const std::string& label, Vec2 at, Vec2 size,
+                  Color color, float fontSize)
+{
+    constexpr float Lip = 14;
+    Entity& base = AddPicture(parent, name, "button_base", at, size, (color * 0.7f).WithAlpha(color.a), 40);
+    Entity& face = AddPicture(base, "Face", "button_face", {0, Lip * 0.5f}, size - Vec2(0, Lip), color, 40);
+    if (!label.empty())
+        RectOf(AddLabel(face, "Label", label, {}, {}, fontSize).GetEntity()).Stretch({16, 6}, {16, 6});
+    auto& button = base.Add<Button>(face.Get<Image>());
+    button.face = &RectOf(face);
+    button.pressedOffset = Lip;
+    return button;
+}
+
+} // namespace GameScenes

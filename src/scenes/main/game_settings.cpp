@@ -11,7 +11,7 @@
 #include "game/data/upgrade_settings.h"
 #include "scenes/main/scene_parts.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 using namespace Game::Configs;
 
@@ -30,4 +30,4 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<EnvironmentSettings>());
 }
 
-} // namespace Scenes
+} // namespace GameScenes

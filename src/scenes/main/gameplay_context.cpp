@@ -1,5 +1,6 @@
 #include "scenes/main/gameplay_context.h"
 
+#include "engine/core/device.h"
 #include "game/context/game_loop_controller.h"
 #include "game/context/inputs/keyboard_controller.h"
 #include "game/context/inputs/mouse_controller.h"
@@ -92,7 +93,8 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<UpgradeButtonsView>();
 
     // Controllers: input
-    if (IsInsideAuthoringTool) {
+    // Inside the authoring tool the game takes the keyboard and the mouse; on a device, touches.
+    if (Engine::Device::Get().isAuthoringTool) {
         BindController<KeyboardController>();
         BindController<MouseController>();
     } else {

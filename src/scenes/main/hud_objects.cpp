@@ -19,7 +19,7 @@ using namespace Game::Components;
 using Game::Components::Buttons::ScreenButton;
 using namespace Game::Views::Canvas;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -110,18 +110,17 @@ std::shared_ptr<AnimatorGraph> PressedGraph(const std::string& target)
 UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 at, const std::string& icon,
                                   const std::string& titleId, const std::string& title)
 {
-    Button& button = AddButton(layout, name, at, {400, 470}, Palette::Blue);
-    Entity& face = FaceOf(button);
+    Button& button = AddButton(layout, name, "", at, {400, 470}, Palette::Secondary);
+    Entity& face = button.face->GetEntity();
     AddLocalizedLabel(face, "Title", titleId, title, {0, 170}, {360, 70}, 56);
     AddPicture(face, "Icon", icon, {0, 55}, {150, 150});
     Text& value = AddLabel(face, "Value", "", {0, -55}, {360, 76}, 64, Palette::Gold, Palette::WarmOutline);
     value.SetBestFit(true, 36);
 
     Entity& priceBadge = AddPanel(face, "PriceBadge", {0, -160}, {300, 92});
-    Text& price = AddPriceBadge(priceBadge, "Active", Palette::Buy, Palette::White);
+    Text& price = AddPriceBadge(priceBadge, "Active", Palette::Action, Palette::White);
     Text& dimmedPrice = AddPriceBadge(priceBadge, "Dimmed", Palette::Dimmed, Color::Rgb(0xECEFF1));
-    Entity& freeBadge =
-        AddPicture(face, "FreeBadge", "ui_pill", {0, -160}, {300, 92}, Palette::ActionOrange, 36);
+    Entity& freeBadge = AddPicture(face, "FreeBadge", "ui_pill", {0, -160}, {300, 92}, Palette::Rage, 36);
     AddPicture(freeBadge, "Video", "icon_video", {-95, 0}, {80, 60});
     AddLocalizedLabel(freeBadge, "Label", "upgrade_free", "FREE", {35, 0}, {170, 72}, 56);
 
@@ -129,8 +128,7 @@ UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 
     sparks.Use("upgrade_flash", Palette::Gold);
 
     Entity& tooltip = AddPicture(button.GetEntity(), "Tooltip", "ui_tooltip", {0, 300}, {320, 130});
-    AddLocalizedLabel(tooltip, "Label", "upgrade_tooltip", "UPGRADE!", {0, 12}, {270, 80}, 52,
-                      Palette::ActionOrange)
+    AddLocalizedLabel(tooltip, "Label", "upgrade_tooltip", "UPGRADE!", {0, 12}, {270, 80}, 52, Palette::Rage)
         .SetOutline(Palette::Outline, 4);
     Entity& hand = AddPanel(button.GetEntity(), "Hand", {150, -150}, {110, 130});
     Entity& pointer = AddPicture(hand, "Pointer", "icon_hand", {}, {110, 130});
@@ -173,7 +171,7 @@ void BuildUpgrades(Entity& hud)
 void BuildRageBar(Entity& hud)
 {
     Entity& bar = AddPicture(hud, "RageBar", "hud_trough", {0, 690}, {600, 44}, Palette::White, 22);
-    Entity& fill = AddPicture(bar, "Fill", "hud_fill", {}, {}, Palette::ActionOrange);
+    Entity& fill = AddPicture(bar, "Fill", "hud_fill", {}, {}, Palette::Rage);
     RectOf(fill).Stretch({7, 7}, {7, 7});
     Image& fillImage = *fill.Get<Image>();
     fillImage.SetType(Image::Type::Filled);
@@ -203,4 +201,4 @@ void BuildHudObjects(Entity& hud, Entity& ragePanel)
     hud.Add<CanvasView>({._rectTransform = RectOf(hud), ._screenButton = tapArea, ._ragePanel = ragePanel});
 }
 
-} // namespace Scenes
+} // namespace GameScenes

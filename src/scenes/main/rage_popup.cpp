@@ -10,7 +10,7 @@ using namespace Engine::Ui;
 using namespace Game::Components;
 using namespace Game::Views::Canvas;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -33,19 +33,19 @@ Entity& BuildRagePopup(Entity& popups)
     auto& group = popup.Add<CanvasGroup>();
 
     Entity& card = AddPicture(popup, "Card", "ui_panel", {0, 60}, {900, 1000}, Color::Rgb(0xFFF3E0), 60);
-    AddText(card, "Title", "rage_title", "RAGE MODE!", {0, 390}, {800, 140}, 120, Palette::ActionOrange);
+    AddText(card, "Title", "rage_title", "RAGE MODE!", {0, 390}, {800, 140}, 120, Palette::Rage);
     AddPicture(card, "Shine", "hud_shine", {0, 130}, {440, 440}, Palette::Shine.WithAlpha(0.9f));
     AddPicture(card, "Icon", "icon_rage", {0, 130}, {240, 280});
     AddText(card, "Text", "rage_text", "Run faster, pull in every gem and smash through walls!", {0, -130},
             {760, 150}, 54, Palette::White)
         .SetWrap(true);
 
-    Button& rage = AddButton(card, "RageButton", {0, -340}, {640, 190}, Palette::ActionOrange);
-    AddPicture(FaceOf(rage), "Video", "icon_video", {-210, 0}, {110, 82});
-    AddText(FaceOf(rage), "Label", "rage_get", "GET RAGE", {60, 0}, {420, 120}, 84);
+    Button& rage = AddButton(card, "RageButton", "", {0, -340}, {640, 190}, Palette::Action);
+    AddPicture(rage.face->GetEntity(), "Video", "icon_video", {-210, 0}, {110, 82});
+    AddText(rage.face->GetEntity(), "Label", "rage_get", "GET RAGE", {60, 0}, {420, 120}, 84);
 
-    Button& close = AddButton(popup, "CloseButton", {0, -620}, {420, 120}, Palette::Dimmed);
-    AddText(FaceOf(close), "Label", "rage_no_thanks", "NO, THANKS", {}, {360, 90}, 56);
+    Button& close = AddButton(popup, "CloseButton", "", {0, -620}, {420, 120}, Palette::Dimmed);
+    AddText(close.face->GetEntity(), "Label", "rage_no_thanks", "NO, THANKS", {}, {360, 90}, 56);
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 450}, {110, 110});
 
     popup.Add<RagePopupView>({._canvasGroup = group,
@@ -56,4 +56,4 @@ Entity& BuildRagePopup(Entity& popups)
     return popup;
 }
 
-} // namespace Scenes
+} // namespace GameScenes
