@@ -36,15 +36,15 @@ Entity& BuildRagePopup(Entity& popups)
     AddText(card, "Title", "rage_title", "RAGE MODE!", {0, 390}, {800, 140}, 120, Palette::Rage);
     AddPicture(card, "Shine", "hud_shine", {0, 130}, {440, 440}, Palette::Shine.WithAlpha(0.9f));
     AddPicture(card, "Icon", "icon_rage", {0, 130}, {240, 280});
-    AddText(card, "Text", "rage_text", "Run faster, pull in every gem and smash through walls!", {0, -130},
-            {760, 150}, 54, Palette::White)
-        .SetWrap(true);
+    Text& text = AddText(card, "Text", "rage_text", "Run faster, pull in every gem and smash through walls!",
+                         {0, -130}, {760, 150}, 54, Palette::WarmOutline);
+    text.SetOutline(Palette::WarmOutline, 0);
 
     Button& rage = AddButton(card, "RageButton", "", {0, -340}, {640, 190}, Palette::Action);
     AddPicture(rage.face->GetEntity(), "Video", "icon_video", {-210, 0}, {110, 82});
     AddText(rage.face->GetEntity(), "Label", "rage_get", "GET RAGE", {60, 0}, {420, 120}, 84);
 
-    Button& close = AddButton(popup, "CloseButton", "", {0, -620}, {420, 120}, Palette::Dimmed);
+    Button& close = AddButton(popup, "CloseButton", "", {0, -580}, {420, 120}, Palette::Dimmed);
     AddText(close.face->GetEntity(), "Label", "rage_no_thanks", "NO, THANKS", {}, {360, 90}, 56);
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 450}, {110, 110});
 
