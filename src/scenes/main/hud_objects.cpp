@@ -45,7 +45,7 @@ ScreenButton& BuildTapArea(Entity& hud)
     Entity& area = AddPanel(hud, "TapArea");
     RectOf(area).Stretch();
     area.Add<Image>().SetColor(Colors::White.WithAlpha(0));
-    Text& hint = AddLocalizedLabel(area, "Hint", "tap_to_start", "TAP TO START", {0, -80}, {900, 130}, 96,
+    Text& hint = AddLocalizedLabel(area, "Hint", "tap_to_start", "TAP TO START", {0, -40}, {900, 130}, 96,
                                    Palette::Gold);
     hint.SetRaycastTarget(false);
     AnchorAt(hint.GetEntity(), {0.5f, 0.5f});
@@ -110,27 +110,27 @@ std::shared_ptr<AnimatorGraph> PressedGraph(const std::string& target)
 UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 at, const std::string& icon,
                                   const std::string& titleId, const std::string& title)
 {
-    Button& button = AddButton(layout, name, "", at, {400, 470}, Palette::Secondary);
+    Button& button = AddButton(layout, name, "", at, {380, 440}, Palette::Secondary);
     Entity& face = button.face->GetEntity();
-    AddLocalizedLabel(face, "Title", titleId, title, {0, 170}, {360, 70}, 56);
-    AddPicture(face, "Icon", icon, {0, 55}, {150, 150});
-    Text& value = AddLabel(face, "Value", "", {0, -55}, {360, 76}, 64, Palette::Gold, Palette::WarmOutline);
+    AddLocalizedLabel(face, "Title", titleId, title, {0, 158}, {340, 70}, 56);
+    AddPicture(face, "Icon", icon, {0, 50}, {140, 140});
+    Text& value = AddLabel(face, "Value", "", {0, -52}, {340, 76}, 64, Palette::Gold, Palette::WarmOutline);
     value.SetBestFit(true, 36);
 
-    Entity& priceBadge = AddPanel(face, "PriceBadge", {0, -160}, {300, 92});
+    Entity& priceBadge = AddPanel(face, "PriceBadge", {0, -148}, {300, 92});
     Text& price = AddPriceBadge(priceBadge, "Active", Palette::Action, Palette::White);
     Text& dimmedPrice = AddPriceBadge(priceBadge, "Dimmed", Palette::Dimmed, Color::Rgb(0xECEFF1));
-    Entity& freeBadge = AddPicture(face, "FreeBadge", "ui_pill", {0, -160}, {300, 92}, Palette::Rage, 36);
+    Entity& freeBadge = AddPicture(face, "FreeBadge", "ui_pill", {0, -148}, {300, 92}, Palette::Rage, 36);
     AddPicture(freeBadge, "Video", "icon_video", {-95, 0}, {80, 60});
     AddLocalizedLabel(freeBadge, "Label", "upgrade_free", "FREE", {35, 0}, {170, 72}, 56);
 
     auto& sparks = AddPanel(button.GetEntity(), "Sparks").Add<CanvasParticles>();
     sparks.Use("upgrade_flash", Palette::Gold);
 
-    Entity& tooltip = AddPicture(button.GetEntity(), "Tooltip", "ui_tooltip", {0, 300}, {320, 130});
+    Entity& tooltip = AddPicture(button.GetEntity(), "Tooltip", "ui_tooltip", {0, 285}, {320, 130});
     AddLocalizedLabel(tooltip, "Label", "upgrade_tooltip", "UPGRADE!", {0, 12}, {270, 80}, 52, Palette::Rage)
         .SetOutline(Palette::Outline, 4);
-    Entity& hand = AddPanel(button.GetEntity(), "Hand", {150, -150}, {110, 130});
+    Entity& hand = AddPanel(button.GetEntity(), "Hand", {145, -140}, {110, 130});
     Entity& pointer = AddPicture(hand, "Pointer", "icon_hand", {}, {110, 130});
     pointer.Get<Image>()->SetRaycastTarget(false);
     tooltip.Get<Image>()->SetRaycastTarget(false);
@@ -151,16 +151,16 @@ UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 
                                       ._animator = item.Add<Animator>(PressedGraph(name))});
 }
 
-/// The kick and the multiplier side by side above the bottom edge.
+/// The kick and the multiplier side by side, above the banner's strip along the bottom edge.
 void BuildUpgrades(Entity& hud)
 {
     Entity& panel = AddPanel(hud, "Upgrades");
     RectOf(panel).Stretch();
-    Entity& layout = AddPanel(panel, "Layout", {0, 340}, {900, 470});
+    Entity& layout = AddPanel(panel, "Layout", {0, 420}, {860, 440});
     AnchorAt(layout, {0.5f, 0});
-    UpgradeItemView& kick = BuildUpgradeItem(layout, "Kick", {-220, 0}, "icon_kick", "upgrade_kick", "KICK");
+    UpgradeItemView& kick = BuildUpgradeItem(layout, "Kick", {-210, 0}, "icon_kick", "upgrade_kick", "KICK");
     UpgradeItemView& multiplier =
-        BuildUpgradeItem(layout, "Multiplier", {220, 0}, "icon_multiplier", "upgrade_reward", "REWARD");
+        BuildUpgradeItem(layout, "Multiplier", {210, 0}, "icon_multiplier", "upgrade_reward", "REWARD");
     panel.Add<UpgradeButtonsView>({._kickItem = kick,
                                    ._multiplierItem = multiplier,
                                    ._canvasGroup = panel.GetOrAdd<CanvasGroup>(),
@@ -190,8 +190,9 @@ void BuildHudObjects(Entity& hud, Entity& ragePanel)
     BuildUpgrades(hud);
     BuildBalance(hud);
 
-    // Where the mini-video advert shows before a run: the left edge, clear of the upgrades.
-    Entity& miniVideo = AddPanel(hud, "MiniVideo", {150, 0}, {240, 320});
+    // Where the mini-video advert shows before a run: the left edge, above the hint and clear of the
+    // upgrades.
+    Entity& miniVideo = AddPanel(hud, "MiniVideo", {150, 330}, {240, 320});
     AnchorAt(miniVideo, {0, 0.5f});
     if (!GameManager::Instance())
         Entity::Create("GameManager").Add<GameManager>();

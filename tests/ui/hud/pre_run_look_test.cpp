@@ -1,4 +1,9 @@
+#include "engine/canvas/font.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/utf8.h"
+#include "engine/core/device.h"
+#include "game/components/localized_text_view.h"
+#include "game/data/localization_settings.h"
 #include "ui/hud/pre_run_test.h"
 
 using namespace Engine;
@@ -52,6 +57,8 @@ TEST_F(PreRunLook, NothingClipsOrOverlapsAt9x16And9x21And3x4)
         EXPECT_FALSE(Overlap(kick, multiplier)) << name;
         EXPECT_FALSE(Overlap(hint, tooltip)) << name;
         EXPECT_FALSE(Overlap(balance, hint)) << name;
+        // The banner is a strip of 160 units along the bottom.
+        EXPECT_GE(RectOf(kick).ScreenRect().min.y, 160 * canvas.ScaleFactor()) << name;
     }
 
     // A reward claimed in the middle of the screen, its gems on their ring and on their way.
@@ -68,6 +75,31 @@ TEST_F(PreRunLook, NothingClipsOrOverlapsAt9x16And9x21And3x4)
         const std::string name = fmt::format("rage-offer-{}x{}", screen.x, screen.y);
         ExpectTidy(name, screen, {offer.Find("Card"), offer.Find("CloseButton")});
         EXPECT_FALSE(Overlap(*offer.Find("Card"), *offer.Find("CloseButton"))) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PreRunLook, EveryLabelOfOurOwnHasItsTextsAndItsLetters)
+{
+    Start();
+    auto texts = Game::Configs::LoadSettings<Game::Configs::LocalizationSettings>();
+    texts->Initialize("desktop");
+    const auto labels = Scenes::FindAll<Game::Components::LocalizedTextView>(Search::IncludeInactive);
+    ASSERT_GE(labels.size(), 9u);
+    for (SystemLanguage language :
+         {SystemLanguage::English, SystemLanguage::Chinese, SystemLanguage::Russian}) {
+        texts->SetLanguage(language);
+        for (Game::Components::LocalizedTextView* label : labels) {
+            const auto text = texts->GetLocalizedText(label->Id());
+            ASSERT_TRUE(text.has_value()) << label->Id();
+            // The heading face has no Cyrillic: a Russian label needs the body face.
+            const auto font = language == SystemLanguage::Russian ? Font::Body()
+                                                                  : label->GetEntity().Get<Text>()->GetFont();
+            EXPECT_TRUE(font->MissingGlyphs(Utf8::Decode(*text)).empty()) << label->Id();
+        }
     }
 }
 
