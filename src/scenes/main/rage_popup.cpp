@@ -45,7 +45,9 @@ Entity& BuildRagePopup(Entity& popups)
     AddText(rage.face->GetEntity(), "Label", "rage_get", "GET RAGE", {60, 0}, {420, 120}, 84);
 
     Button& close = AddButton(popup, "CloseButton", "", {0, -580}, {420, 120}, Palette::Dimmed);
-    AddText(close.face->GetEntity(), "Label", "rage_no_thanks", "NO, THANKS", {}, {360, 90}, 56);
+    Text& decline = AddLabel(close.face->GetEntity(), "Label", "NO, THANKS", {}, {360, 90}, 56);
+    decline.SetBestFit(true, 34);
+    decline.GetEntity().Add<LocalizedTextView>("NoThanks", true);
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 450}, {110, 110});
 
     popup.Add<RagePopupView>({._canvasGroup = group,
