@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/sprite.h"
 #include "engine/particles/canvas_particles.h"
 #include "engine/storage/resources.h"
 #include "game/components/buttons/screen_button.h"
@@ -61,7 +62,7 @@ BalanceView& BuildBalance(Entity& hud)
     Entity& icon = AddPicture(balance, "Icon", "icon_gem", {-140, 0}, {112, 112});
     Text& amount = AddLabel(balance, "Amount", "0", {30, 0}, {220, 80}, 64);
     amount.SetBestFit(true, 36);
-    auto& burst = AddPanel(icon, "Burst").Add<CanvasParticles>();
+    auto& burst = AddPanel(icon, "Burst").Add<CanvasParticles>(Resources::Load<Sprite>("fx_sparkle"));
     burst.Use("upgrade_flash", Palette::GemBlue);
 
     Entity& container = AddPanel(balance, "FlyingGems");
@@ -124,7 +125,8 @@ UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 
     AddPicture(freeBadge, "Video", "icon_video", {-95, 0}, {80, 60});
     AddLocalizedLabel(freeBadge, "Label", "upgrade_free", "FREE", {35, 0}, {170, 72}, 56);
 
-    auto& sparks = AddPanel(button.GetEntity(), "Sparks").Add<CanvasParticles>();
+    auto& sparks =
+        AddPanel(button.GetEntity(), "Sparks").Add<CanvasParticles>(Resources::Load<Sprite>("fx_sparkle"));
     sparks.Use("upgrade_flash", Palette::Gold);
 
     Entity& tooltip = AddPicture(button.GetEntity(), "Tooltip", "ui_tooltip", {0, 285}, {320, 130});

@@ -66,6 +66,8 @@ TEST_F(PreRunLook, NothingClipsOrOverlapsAt9x16And9x21And3x4)
     Send(Events::ClaimRewards, Game::DataTypes::ClaimRewardsData(RewardType::Gems, 500, {540, 900, 0}));
     RunSeconds(1.3f);
     Shoot("gems-flying-1080x1920");
+    RunSeconds(0.45f);
+    Shoot("gems-landing-1080x1920");
 
     Send(LevelEvents::BeforeStarted);
     RunSeconds(3.5f);
