@@ -12,9 +12,16 @@
 #include "game/data/game_model.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
+#include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/environment_controller.h"
+#include "game/world/hero/flying_crown_view.h"
+#include "game/world/hero/hero_controller.h"
+#include "game/world/hero/hero_crown_controller.h"
+#include "game/world/level/build_level_controller.h"
+#include "game/world/level/path_controller.h"
+#include "game/world/mobs/mobs_controller.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
@@ -75,13 +82,22 @@ void GameplayContext::InstallBindings()
     Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
+    Bind<Services::ObjectsFactory>();
 
     // Shared lists of the level's objects
+    BindEmptyList<MobView>();
+    BindEmptyList<PathSegmentView>();
 
     // Views
     BindInstance(_mainCamera);
+    BindFromHierarchy<BossView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<FlyingCrownView>();
+    BindFromHierarchy<HeroView>();
+    BindFromHierarchy<HeroCrownView>();
+    BindFromHierarchy<LevelView>();
+    BindFromHierarchy<PathView>();
     BindFromHierarchy<BalanceView>();
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<EnergyBarView>();
@@ -101,9 +117,14 @@ void GameplayContext::InstallBindings()
         BindController<TouchController>();
     }
     // Controllers: the world
+    BindController<BuildLevelController>();
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
+    BindController<HeroController>();
+    BindController<HeroCrownController>();
+    BindController<MobsController>();
+    BindController<PathController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface

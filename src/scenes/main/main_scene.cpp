@@ -13,6 +13,8 @@ void BuildMainScene(Entity& root)
     Entity& game = root.AddChild("Game");
     Entity& world = game.AddChild("World");
     Camera& camera = BuildWorldObjects(world);
+    BuildHeroObjects(world);
+    BuildLevelObjects(world);
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

@@ -11,6 +11,11 @@ namespace GameScenes {
 /// The main camera, the sun, the sky and the sea, and the sixteen cameras of the rig.
 Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
+/// The hero with its crown, and the crown that floats over a hat, at the level's origin.
+void BuildHeroObjects(Engine::Entity& world);
+/// The built level's containers, the merged track and the boss's place.
+void BuildLevelObjects(Engine::Entity& world);
+
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
 
