@@ -14,6 +14,7 @@ void BuildMainScene(Entity& root)
     Entity& world = game.AddChild("World");
     Camera& camera = BuildWorldObjects(world);
     BuildLevelObjects(world);
+    BuildBossPlaceholder(world);
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

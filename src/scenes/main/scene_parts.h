@@ -11,8 +11,11 @@ namespace Scenes {
 /// The main camera, the sun, the sky and the sea, and the sixteen cameras of the rig.
 Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
-/// The built level's containers, the merged track and the boss's place.
+/// The built level's containers and the merged track.
 void BuildLevelObjects(Engine::Entity& world);
+
+/// Where the boss stands until the fight's boss takes its place.
+void BuildBossPlaceholder(Engine::Entity& world);
 
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
