@@ -8,7 +8,7 @@
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 std::string RegisterScenes(const StartupOptions& options)
 {
@@ -28,4 +28,4 @@ std::string RegisterScenes(const StartupOptions& options)
     return LoaderSceneName;
 }
 
-} // namespace Scenes
+} // namespace GameScenes

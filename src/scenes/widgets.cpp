@@ -8,7 +8,7 @@
 using namespace Engine;
 using namespace Engine::Ui;
 
-namespace Scenes {
+namespace GameScenes {
 
 Entity& AddPanel(Entity& parent, const std::string& name, Vec2 at, Vec2 size)
 {
@@ -68,4 +68,4 @@ Button& AddButton(Entity& parent, const std::string& name, const std::string& la
     return button;
 }
 
-} // namespace Scenes
+} // namespace GameScenes

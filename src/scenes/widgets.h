@@ -12,7 +12,7 @@
 /// The interface's building blocks as the scenes compose them, and the one palette they share.
 /// Positions and sizes are reference pixels of the 1080x1920 canvas; a panel is anchored at its
 /// parent's centre unless the caller re-anchors it.
-namespace Scenes {
+namespace GameScenes {
 
 namespace Palette {
 constexpr Engine::Color Trough = Engine::Color::Rgb(0x37474F);
@@ -53,4 +53,4 @@ Engine::Ui::Text& AddLabel(Engine::Entity& parent, const std::string& name, cons
 Engine::Ui::Button& AddButton(Engine::Entity& parent, const std::string& name, const std::string& label,
                               Engine::Vec2 at, Engine::Vec2 size, Engine::Color color, float fontSize = 72);
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -8,7 +8,7 @@
 using namespace Engine;
 using namespace Engine::Ui;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -53,4 +53,4 @@ void BuildLoaderScene(Entity& root)
     quit->Clicked.AddListener(&preloader, &Preloader::Quit);
 }
 
-} // namespace Scenes
+} // namespace GameScenes

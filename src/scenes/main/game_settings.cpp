@@ -14,7 +14,7 @@
 #include "scenes/main/scene_parts.h"
 #include "scenes/templates/level_templates.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 using namespace Game::Configs;
 
@@ -36,4 +36,4 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -1,5 +1,6 @@
 #include "scenes/main/gameplay_context.h"
 
+#include "engine/core/device.h"
 #include "game/context/game_loop_controller.h"
 #include "game/context/inputs/keyboard_controller.h"
 #include "game/context/inputs/mouse_controller.h"
@@ -88,7 +89,8 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<PowerBarView>();
 
     // Controllers: input
-    if (IsInsideAuthoringTool) {
+    // Inside the authoring tool the game takes the keyboard and the mouse; on a device, touches.
+    if (Engine::Device::Get().isAuthoringTool) {
         BindController<KeyboardController>();
         BindController<MouseController>();
     } else {

@@ -8,7 +8,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 
 void BuildLevelObjects(Entity& world)
 {
@@ -32,4 +32,4 @@ void BuildLevelObjects(Entity& world)
     path.Add<PathView>({renderer});
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -6,7 +6,7 @@
 
 using namespace Engine;
 
-namespace Scenes {
+namespace GameScenes {
 
 void BuildMainScene(Entity& root)
 {
@@ -27,4 +27,4 @@ void BuildMainScene(Entity& root)
     AddGameSettings(context);
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -6,7 +6,7 @@
 
 /// The parts of the game scene, each built by the file of its feature. `world` and `hud` lie below the
 /// gameplay context's entity, so the context finds their views.
-namespace Scenes {
+namespace GameScenes {
 
 /// The main camera, the sun, the sky and the sea, and the sixteen cameras of the rig.
 Engine::Camera& BuildWorldObjects(Engine::Entity& world);
@@ -23,4 +23,4 @@ void BuildFightBars(Engine::Entity& hud);
 /// Every settings record that the game scene reads, for the context's settings list.
 void AddGameSettings(Corvix::Essence::ContextBase& context);
 
-} // namespace Scenes
+} // namespace GameScenes

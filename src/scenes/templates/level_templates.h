@@ -9,7 +9,7 @@
 #include <memory>
 
 /// The templates of a level's pooled objects: the pieces of the track and the mob.
-namespace Scenes {
+namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::CircleView>
@@ -27,4 +27,4 @@ Game::Views::Gameplay::PathSegmentViewParts AddTrackPiece(Engine::Entity& entity
                                                           std::shared_ptr<Engine::Mesh> mesh,
                                                           std::shared_ptr<Engine::Mesh> collider);
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -8,7 +8,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 namespace {
 
 /// Frames a second of the baked clips: enough for the idle cheer and the fall.
@@ -91,4 +91,4 @@ ObjectTemplate<MobView> MobTemplate()
             }};
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -13,7 +13,7 @@
 
 using namespace Engine;
 
-namespace Scenes::TrackMeshes {
+namespace GameScenes::TrackMeshes {
 namespace {
 
 constexpr float Length = 40;
@@ -208,4 +208,4 @@ void RegisterRoadProfiles()
         });
 }
 
-} // namespace Scenes::TrackMeshes
+} // namespace GameScenes::TrackMeshes

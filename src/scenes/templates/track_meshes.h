@@ -7,7 +7,7 @@
 /// The track's pieces as meshes, in metres, each with three submeshes for the merged path: 0 the
 /// borders, 1 the floor, 2 the pillars (drawn as floor). A toy-like road on pillars over the sea: a
 /// thick light slab with raised rounded borders, the floor's top at y = 0.
-namespace Scenes::TrackMeshes {
+namespace GameScenes::TrackMeshes {
 
 /// A Flat road, 40 m long along +z from its origin, as the road view stretches it.
 std::shared_ptr<Engine::Mesh> FlatRoad();
@@ -23,4 +23,4 @@ std::shared_ptr<Engine::Mesh> PlatformCollider(float radius, float centreZ);
 /// profiles. Once a run is enough; later calls change nothing.
 void RegisterRoadProfiles();
 
-} // namespace Scenes::TrackMeshes
+} // namespace GameScenes::TrackMeshes

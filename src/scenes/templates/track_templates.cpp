@@ -7,7 +7,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 namespace {
 
 /// Where the start circle's centre lies behind the level's origin, so that the hero starts on it.
@@ -80,4 +80,4 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     return templates;
 }
 
-} // namespace Scenes
+} // namespace GameScenes
