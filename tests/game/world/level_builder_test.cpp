@@ -85,7 +85,7 @@ TEST_F(LevelBuilder, CountsEachRowOfHeroColouredMobsOnceTowardTheHerosReach)
     settings.KeySegmentSize = 0;
     settings.GridSizeZ = 0.8f;
     // Cells 12 and 13 stand at z 9.6 and 10.4, both rounding to 10; 20 at 16. MobB and MobC never count.
-    UseLevels(Levels({{1}}) + R"(, "_roads": [)" +
+    UseLevels(Levels({{1}, {1}, {1}, {1}}) + R"(, "_roads": [)" +
               Road(1, "Flat", 6,
                    {{"MobA", 2, 0, 12},
                     {"MobA", 6, 0, 13},
@@ -117,6 +117,11 @@ TEST_F(LevelBuilder, CountsEachRowOfHeroColouredMobsOnceTowardTheHerosReach)
             EXPECT_EQ(mob->Color(), ColorType::First);
     }
     EXPECT_EQ(others, (std::set<ColorType>{ColorType::Second, ColorType::Third}));
+
+    // Level 2 keeps the boss two below a reach of 2, which would be 0: it stays at 1.
+    Load(2);
+    EXPECT_EQ(model.HeroMaxLevel, 2);
+    EXPECT_EQ(model.BossLevel, 1);
 }
 
 TEST_F(LevelBuilder, TakesTheLastDifficultyEntryThatTheShownLevelReaches)
