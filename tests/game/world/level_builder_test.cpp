@@ -223,3 +223,28 @@ TEST(RoadViewMesh, StretchesOnlyAlongTheRoad)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
+{
+    meshes["Meshes/road_flat"] = meshes["flat"];
+    meshes["Meshes/road_flat_collider"] = meshes["flat"];
+    levels = *Resources::Load<Game::DataTypes::LevelsData>("levels");
+    Start();
+    const int authored = levels.GetTotalLevels(LevelType::Regular);
+    for (int level = 0; level < authored * 3; ++level) {
+        Load(level);
+        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out.
+        const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
+        const auto roads =
+            static_cast<size_t>(std::count_if(segments.begin(), segments.end(), [](const auto& segment) {
+                return segment.Type() == Game::DataTypes::LevelSegmentType::Road;
+            }));
+        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2) << "level " << level;
+        EXPECT_FALSE(Mobs().empty()) << "level " << level;
+        EXPECT_GE(model.BossLevel, 1) << "level " << level;
+    }
+}
+
+} // namespace
