@@ -8,6 +8,7 @@
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
@@ -27,6 +28,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<FightingSettings>());
     context.AddSettings(LoadSettings<BigBossFightingSettings>());
     context.AddSettings(LoadSettings<GemRushSettings>());
+    context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());

@@ -20,6 +20,13 @@ void BuildBossPlaceholder(Engine::Entity& world);
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
 
+/// The rage offer, on the popups' canvas; it starts hidden.
+Engine::Entity& BuildRagePopup(Engine::Entity& popups);
+
+/// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
+/// view. The rage offer's panel keeps the mini-video advert away while it is open.
+void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
+
 /// Every settings record that the game scene reads, for the context's settings list.
 void AddGameSettings(Corvix::Essence::ContextBase& context);
 
