@@ -1,7 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/data/environment_settings.h"
 #include "game/data/layers.h"
-#include "game/world/boss/boss_view.h"
 #include "game/world/level/level_view.h"
 #include "game/world/level/path_view.h"
 #include "scenes/main/scene_parts.h"
@@ -31,9 +30,6 @@ void BuildLevelObjects(Entity& world)
     renderer.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load(),
                           environment->TransparentFloorMaterial.Load()};
     path.Add<PathView>({renderer});
-
-    // Where the boss stands; the fight dresses it.
-    level.AddChild("Boss").Add<BossView>();
 }
 
 } // namespace GameScenes

@@ -15,6 +15,7 @@ void BuildMainScene(Entity& root)
     Camera& camera = BuildWorldObjects(world);
     BuildHeroObjects(world);
     BuildLevelObjects(world);
+    BuildBossPlaceholder(world);
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

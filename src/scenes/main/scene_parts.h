@@ -13,8 +13,11 @@ Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
 /// The hero with its crown, and the crown that floats over a hat, at the level's origin.
 void BuildHeroObjects(Engine::Entity& world);
-/// The built level's containers, the merged track and the boss's place.
+/// The built level's containers and the merged track.
 void BuildLevelObjects(Engine::Entity& world);
+
+/// Where the boss stands until the fight's boss takes its place.
+void BuildBossPlaceholder(Engine::Entity& world);
 
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
