@@ -28,6 +28,10 @@ constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
 constexpr Engine::Color Action = Engine::Color::Rgb(0x2ECC40);
 constexpr Engine::Color Secondary = Engine::Color::Rgb(0x42A5F5);
 constexpr Engine::Color Panel = Engine::Color::Rgb(0xFFF8E7);
+/// What the player cannot afford or do yet.
+constexpr Engine::Color Dimmed = Engine::Color::Rgb(0x90A4AE);
+constexpr Engine::Color GemBlue = Engine::Color::Rgb(0x29B6F6);
+constexpr Engine::Color Rage = Engine::Color::Rgb(0xFF6D1F);
 } // namespace Palette
 
 /// An empty rectangle of the size at the position.

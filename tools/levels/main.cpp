@@ -84,8 +84,8 @@ public:
         // The profiles' meshes are made by the game scene.
         levels._roadProfiles = {Engine::Json::Read<RoadProfileData>(
             R"({"_type": 0, "_mesh": "Meshes/road_flat", "_colliderMesh": "Meshes/road_flat_collider"})")};
-        levels._difficultyData = {Difficulty(1, 2, 9), Difficulty(4, 3, 9.5f), Difficulty(8, 4, 10),
-                                  Difficulty(15, 5, 10.5f)};
+        levels._difficultyData = {Difficulty(1, 10, 9), Difficulty(4, 10, 9.5f), Difficulty(8, 8, 10),
+                                  Difficulty(15, 6, 10.5f)};
     }
 
     /// A new regular level of these roads, each saved as the editor would save it in that level.
@@ -163,7 +163,7 @@ void Design(Database& db)
 
     // 3: slaloms through gates: each gate has one green gap between red and yellow.
     db.AddLevel({Grid()
-                     .Slalom(Hero, 0, 48, 24)
+                     .Slalom(Hero, 0, 48, 24, 4)
                      .Block(Red, 0, 0, 10, 14)
                      .Block(Red, 8, 8, 22, 26)
                      .Block(Yellow, 0, 0, 34, 38)
@@ -183,7 +183,14 @@ void Design(Database& db)
                      .Diagonal(Hero, 6, 2, 16, 32)
                      .Block(Yellow, 6, 8, 20, 32)
                      .Line(Hero, 2, 36, 48)
-                     .Block(Red, 4, 8, 38, 46)});
+                     .Block(Red, 4, 8, 38, 46),
+                 // A fork whose sides swap halfway: green left, then green right.
+                 Grid()
+                     .Line(Red, 4, 0, 48, 4)
+                     .Line(Hero, 1, 0, 20, 8)
+                     .Line(Yellow, 7, 0, 20)
+                     .Line(Yellow, 1, 28, 48)
+                     .Line(Hero, 7, 28, 48, 8)});
 
     // 4: a lure beside a trap: a thick green crowd right next to red, and a lean line of green far
     // from both; then everything together.
@@ -196,7 +203,7 @@ void Design(Database& db)
                  Grid()
                      .Line(Hero, 8, 0, 20)
                      .Block(Yellow, 4, 6, 4, 16)
-                     .Slalom(Hero, 24, 48, 24)
+                     .Slalom(Hero, 24, 48, 24, 4)
                      .Line(Red, 4, 28, 44, 8),
                  Grid()
                      .Block(Hero, 2, 4, 0, 6)
@@ -205,7 +212,12 @@ void Design(Database& db)
                      .Line(Hero, 8, 12, 48)
                      .Block(Yellow, 2, 6, 20, 28)
                      .Line(Hero, 0, 32, 48)
-                     .Block(Red, 2, 6, 40, 48)});
+                     .Block(Red, 2, 6, 40, 48),
+                 Grid()
+                     .Slalom(Hero, 0, 48, 32, 4)
+                     .Block(Yellow, 0, 2, 8, 12)
+                     .Block(Red, 6, 8, 24, 28)
+                     .Block(Yellow, 0, 2, 40, 44)});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
@@ -33,6 +34,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<FightingSettings>());
     context.AddSettings(LoadSettings<BigBossFightingSettings>());
     context.AddSettings(LoadSettings<GemRushSettings>());
+    context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();

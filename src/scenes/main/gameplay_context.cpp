@@ -26,20 +26,29 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "platform/ads/rewarded_video_service.h"
+#include "ui/hud/balance_controller.h"
+#include "ui/hud/canvas_controller.h"
+#include "ui/hud/canvas_util.h"
 #include "ui/hud/energy_bar_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
 #include "ui/hud/multiplier_bonus_controller.h"
 #include "ui/hud/power_bar_controller.h"
+#include "ui/hud/rage_bar_controller.h"
 #include "ui/hud/timeout_bar_controller.h"
+#include "ui/hud/upgrade_buttons_controller.h"
 #include "ui/popups/popups_controller.h"
+#include "ui/popups/rage_popup_controller.h"
 
 namespace Game {
 
 using namespace Controllers;
+using namespace Controllers::Canvas;
 using namespace Controllers::Gameplay;
 using namespace Controllers::Hud;
 using namespace Controllers::Inputs;
+using namespace Views::Canvas;
 using namespace Views::Gameplay;
 using namespace Views::Hud;
 
@@ -74,6 +83,7 @@ void GameplayContext::InstallBindings()
 
     // Services
     Bind<Services::CharacterScaleUtil>();
+    Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
@@ -94,11 +104,15 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<HeroCrownView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<PathView>();
+    BindFromHierarchy<BalanceView>();
+    BindFromHierarchy<CanvasView>();
     BindFromHierarchy<EnergyBarView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
     BindFromHierarchy<MultiplierBonusView>();
     BindFromHierarchy<PowerBarView>();
+    BindFromHierarchy<RageBarView>();
+    BindFromHierarchy<UpgradeButtonsView>();
 
     // Controllers: input
     // Inside the authoring tool the game takes the keyboard and the mouse; on a device, touches.
@@ -121,6 +135,10 @@ void GameplayContext::InstallBindings()
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface
+    BindController<BalanceController>();
+    BindController<CanvasController>();
+    BindController<RageBarController>();
+    BindController<UpgradeButtonsController>();
     // Controllers of a kind of level, which the level loop creates and switches
     BindInstance(std::make_shared<LevelTypeControllers>(LevelTypeControllers{
         {.Type = typeid(BossController), .IsRegular = true},
@@ -146,9 +164,12 @@ void GameplayContext::InstallBindings()
     // Mediators
 
     // Popups
+    BindFromHierarchy<RagePopupView>();
+    BindController<RagePopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 
     // Infrastructure
+    Bind<Features::Infra::Services::RewardedVideoService>();
 }
 
 } // namespace Game

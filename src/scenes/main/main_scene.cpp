@@ -19,10 +19,11 @@ void BuildMainScene(Entity& root)
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);
-    BuildFightBars(hud);
-
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
+
+    BuildFightBars(hud);
+    BuildHudObjects(hud, BuildRagePopup(popups));
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

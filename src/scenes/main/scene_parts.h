@@ -15,11 +15,18 @@ Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 void BuildFightObjects(Engine::Entity& level);
 /// The hero with its crown, and the crown that floats over a hat, at the level's origin.
 void BuildHeroObjects(Engine::Entity& world);
-/// The built level's containers, the merged track and the boss's place.
+/// The built level's containers and the merged track.
 void BuildLevelObjects(Engine::Entity& world);
 
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
+
+/// The rage offer, on the popups' canvas; it starts hidden.
+Engine::Entity& BuildRagePopup(Engine::Entity& popups);
+
+/// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
+/// view. The rage offer's panel keeps the mini-video advert away while it is open.
+void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 
 /// Every settings record that the game scene reads, for the context's settings list.
 void AddGameSettings(Corvix::Essence::ContextBase& context);

@@ -85,7 +85,7 @@ TEST_F(LevelBuilder, CountsEachRowOfHeroColouredMobsOnceTowardTheHerosReach)
     settings.KeySegmentSize = 0;
     settings.GridSizeZ = 0.8f;
     // Cells 12 and 13 stand at z 9.6 and 10.4, both rounding to 10; 20 at 16. MobB and MobC never count.
-    UseLevels(Levels({{1}}) + R"(, "_roads": [)" +
+    UseLevels(Levels({{1}, {1}, {1}, {1}}) + R"(, "_roads": [)" +
               Road(1, "Flat", 6,
                    {{"MobA", 2, 0, 12},
                     {"MobA", 6, 0, 13},
@@ -117,6 +117,11 @@ TEST_F(LevelBuilder, CountsEachRowOfHeroColouredMobsOnceTowardTheHerosReach)
             EXPECT_EQ(mob->Color(), ColorType::First);
     }
     EXPECT_EQ(others, (std::set<ColorType>{ColorType::Second, ColorType::Third}));
+
+    // Level 2 keeps the boss two below a reach of 2, which would be 0: it stays at 1.
+    Load(2);
+    EXPECT_EQ(model.HeroMaxLevel, 2);
+    EXPECT_EQ(model.BossLevel, 1);
 }
 
 TEST_F(LevelBuilder, TakesTheLastDifficultyEntryThatTheShownLevelReaches)
@@ -215,6 +220,31 @@ TEST(RoadViewMesh, StretchesOnlyAlongTheRoad)
     }
     EXPECT_FLOAT_EQ(scaled->GetBounds().Size().z, 10);
     EXPECT_FLOAT_EQ(profile.GetBounds().Size().z, 40) << "the profile stays as it was";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
+{
+    meshes["Meshes/road_flat"] = meshes["flat"];
+    meshes["Meshes/road_flat_collider"] = meshes["flat"];
+    levels = *Resources::Load<Game::DataTypes::LevelsData>("levels");
+    Start();
+    const int authored = levels.GetTotalLevels(LevelType::Regular);
+    for (int level = 0; level < authored * 3; ++level) {
+        Load(level);
+        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out.
+        const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
+        const auto roads =
+            static_cast<size_t>(std::count_if(segments.begin(), segments.end(), [](const auto& segment) {
+                return segment.Type() == Game::DataTypes::LevelSegmentType::Road;
+            }));
+        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2) << "level " << level;
+        EXPECT_FALSE(Mobs().empty()) << "level " << level;
+        EXPECT_GE(model.BossLevel, 1) << "level " << level;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/world/hero/crown_mesh.h"
 
 #include "engine/math/numbers.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_shapes.h"
 
 #include <cmath>
@@ -37,33 +38,7 @@ float RadiusAt(float y)
     return BaseRadius + Flare * y;
 }
 
-struct Builder {
-    std::vector<Vec3> vertices;
-    std::vector<Color> colors;
-    std::vector<uint32_t> triangles;
-
-    uint32_t Add(Vec3 vertex, Color color)
-    {
-        vertices.push_back(vertex);
-        colors.push_back(color);
-        return static_cast<uint32_t>(vertices.size() - 1);
-    }
-
-    /// Ordered so that the triangle faces along the hint.
-    void Triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 outward)
-    {
-        const Vec3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        if (glm::dot(face, outward) < 0)
-            std::swap(b, c);
-        triangles.insert(triangles.end(), {a, b, c});
-    }
-
-    void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, Vec3 outward)
-    {
-        Triangle(a, b, c, outward);
-        Triangle(a, c, d, outward);
-    }
-
+struct Builder : MeshBuilder {
     /// A wall at an offset from the band's surface, facing out (sign 1) or in (sign −1).
     std::vector<uint32_t> Wall(float offset, float sign)
     {
@@ -74,7 +49,7 @@ struct Builder {
             for (int row = 0; row <= Rows; ++row) {
                 const float y = top * static_cast<float>(row) / Rows;
                 const float r = RadiusAt(y) + offset;
-                first.push_back(Add({r * std::sin(angle), y, r * std::cos(angle)}, Gold));
+                first.push_back(Add({r * std::sin(angle), y, r * std::cos(angle)}, {}, Gold));
             }
         }
         for (int i = 0; i < Around; ++i)
@@ -93,21 +68,11 @@ struct Builder {
         // Fresh vertices, so that the rim keeps its own edge instead of rounding into the walls.
         std::vector<uint32_t> o, n;
         for (int i = 0; i <= Around; ++i) {
-            o.push_back(Add(vertices[outer[i * (Rows + 1) + row]], Gold));
-            n.push_back(Add(vertices[inner[i * (Rows + 1) + row]], Gold));
+            o.push_back(Add(Vertices()[outer[i * (Rows + 1) + row]], {}, Gold));
+            n.push_back(Add(Vertices()[inner[i * (Rows + 1) + row]], {}, Gold));
         }
         for (int i = 0; i < Around; ++i)
             Quad(o[i], o[i + 1], n[i + 1], n[i], {0, up, 0});
-    }
-
-    void Ball(Vec3 center, float radius, Color color)
-    {
-        const Mesh ball = MeshShapes::Sphere(radius, 14, 8);
-        const auto offset = static_cast<uint32_t>(vertices.size());
-        for (const Vec3& vertex : ball.Vertices())
-            Add(vertex + center, color);
-        for (const uint32_t index : ball.Triangles())
-            triangles.push_back(index + offset);
     }
 };
 
@@ -124,17 +89,13 @@ Mesh MakeCrownMesh()
         const float angle = 2 * Pi * (static_cast<float>(point) + 0.5f) / Points;
         const Vec3 across(std::sin(angle), 0, std::cos(angle));
         const float top = BandHeight + PointHeight;
-        crown.Ball(across * (RadiusAt(top) - Thickness / 2) + Vec3(0, top + BallRadius * 0.6f, 0), BallRadius,
-                   Gold);
-        crown.Ball(across * (RadiusAt(BandHeight / 2) + 0.4f) + Vec3(0, BandHeight / 2, 0), JewelRadius,
-                   Jewels[point % 2]);
+        crown.Append(MeshShapes::Sphere(BallRadius, 14, 8),
+                     across * (RadiusAt(top) - Thickness / 2) + Vec3(0, top + BallRadius * 0.6f, 0), Gold);
+        crown.Append(MeshShapes::Sphere(JewelRadius, 14, 8),
+                     across * (RadiusAt(BandHeight / 2) + 0.4f) + Vec3(0, BandHeight / 2, 0),
+                     Jewels[point % 2]);
     }
-    Mesh mesh("Crown");
-    mesh.SetVertices(std::move(crown.vertices));
-    mesh.SetColors(std::move(crown.colors));
-    mesh.SetTriangles(std::move(crown.triangles));
-    mesh.RecalculateNormals();
-    return mesh;
+    return crown.Make("Crown");
 }
 
 } // namespace Game::Views::Gameplay

@@ -102,7 +102,7 @@ void MobView::PlayCollapseAnimation()
     _collapseAnimation.SetOn(true);
     _isCollapseMode = true;
     const float length = _collapseAnimation.clip ? _collapseAnimation.clip->Length() : 0;
-    // On the persistent helper, so that a restart does not cut the collapse short.
+    // On the persistent GameManager, so that a restart does not cut the collapse short.
     auto vanish = Engine::Guarded(this, [this] {
         _animatedRenderer.SetOn(false);
         ResetAnimation();
