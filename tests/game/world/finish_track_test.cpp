@@ -298,6 +298,13 @@ TEST_F(FinishTrack, FlightsOfNoLengthAndHeroesOfNoSizeStayInNumbers)
     PutBossBack();
     Kick();
     EXPECT_EQ(Labels(), Texts{});
+
+    // Landings with no clip: the level still ends.
+    track._wallRagdollPresets.Presets.clear();
+    track._ragdollPresets.clear();
+    PutBossBack();
+    Kick();
+    EXPECT_EQ(TakeErrors(), Texts{"The boss has no landing clip to play"});
 }
 
 TEST_F(FinishTrack, ARecordWallStandsWhereTheBestEndedOnceTheTrackGoesFarther)

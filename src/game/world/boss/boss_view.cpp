@@ -1,5 +1,6 @@
 #include "game/world/boss/boss_view.h"
 
+#include "engine/core/log.h"
 #include "engine/math/numbers.h"
 
 namespace Game::Views::Gameplay {

@@ -57,6 +57,10 @@ FinishTrackController::FinishTrackController(Engine::Camera& camera, Views::Game
 
 void FinishTrackController::OnInitialized()
 {
+    if (!_settings.IsLoaded()) {
+        LogError("The finish track's templates are not set");
+        return;
+    }
     for (int i = 0; i < _settings.MaxSegments; ++i) {
         Views::Gameplay::FinishSegmentView& segment = _settings.SegmentTemplate.Instantiate(&_container);
         segment.GetEntity().SetActive(false);
