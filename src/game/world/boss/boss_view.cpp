@@ -33,8 +33,13 @@ void BossView::ResetAnimation()
 
 void BossView::PlayRagdollAnimation(const Engine::Asset<Engine::AnimationClip>& clip, float speed)
 {
-    Engine::AnimationState& state =
-        _animationPlayer.Play({.clip = clip.Load(), .speed = 1, .fadeDuration = 0.1f});
+    const std::shared_ptr<Engine::AnimationClip> loaded = clip.Load();
+    // The flight lands all the same, without its clip.
+    if (!loaded) {
+        Engine::Log::Error("The boss has no landing clip to play");
+        return;
+    }
+    Engine::AnimationState& state = _animationPlayer.Play({.clip = loaded, .speed = 1, .fadeDuration = 0.1f});
     state.SetSpeed(speed);
 }
 
