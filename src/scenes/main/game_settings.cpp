@@ -5,14 +5,26 @@
 #include "game/data/environment_settings.h"
 #include "game/data/fighting_settings.h"
 #include "game/data/gem_rush_settings.h"
+#include "game/data/localization_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
+#include "game/data/win_popup_settings.h"
 #include "scenes/main/scene_parts.h"
+#include "sdk/core_manager.h"
 
 namespace Scenes {
 
 using namespace Game::Configs;
+
+std::shared_ptr<LocalizationSettings> LocalizedTexts()
+{
+    std::shared_ptr<LocalizationSettings> texts = LoadSettings<LocalizationSettings>();
+    Mivo::CoreManager* core = Mivo::CoreManager::Instance();
+    texts->Initialize(core ? core->GetChannel() : std::string());
+    texts->SetLanguage(Engine::Device::Get().language);
+    return texts;
+}
 
 void AddGameSettings(Corvix::Essence::ContextBase& context)
 {
@@ -26,6 +38,8 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
+    context.AddSettings(LoadSettings<WinPopupSettings>());
+    context.AddSettings(LocalizedTexts());
 }
 
 } // namespace Scenes

@@ -14,13 +14,19 @@
 #include "game/services/upgrade_util.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/environment_controller.h"
+#include "platform/ads/banners_controller.h"
+#include "platform/ads/interstitial_service.h"
+#include "platform/ads/rewarded_video_service.h"
 #include "ui/hud/energy_bar_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
 #include "ui/hud/multiplier_bonus_controller.h"
 #include "ui/hud/power_bar_controller.h"
 #include "ui/hud/timeout_bar_controller.h"
+#include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
+#include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/win_popup_controller.h"
 
 namespace Game {
 
@@ -108,11 +114,21 @@ void GameplayContext::InstallBindings()
     BindController<GemRushController>().NonLazy();
 
     // Mediators
+    BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();
 
     // Popups
+    BindFromHierarchy<Views::Popups::RevivePopupView>();
+    BindFromHierarchy<Views::Popups::WinPopupView>();
+    BindController<Popups::RevivePopupController>().NonLazy();
+    BindController<Popups::WinPopupController>().NonLazy();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 
     // Infrastructure
+    Bind<Features::Infra::Services::RewardedVideoService>();
+    Bind<Features::Infra::Services::InterstitialService>();
+    BindController<Ads::BannersController>();
+    BindController<Ads::InterstitialController>();
+    BindController<Ads::RewardedVideoController>();
 }
 
 } // namespace Game

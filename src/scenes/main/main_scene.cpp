@@ -20,6 +20,7 @@ void BuildMainScene(Entity& root)
 
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
+    BuildPopupObjects(popups);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);
