@@ -33,8 +33,8 @@ constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
 constexpr Color HeartRed = Color::Rgb(0xEF3B4C);
 /// The panel and its buttons keep above the native advert, which may reach this far above the centre
 /// of a 3:4 screen; the buttons' lowest edge stands higher still.
-constexpr float PanelCentre = 505;
-constexpr Vec2 PanelSize = {960, 850};
+constexpr float PanelCentre = 490;
+constexpr Vec2 PanelSize = {940, 800};
 /// Below the face, the lip that the face sinks into when pressed.
 constexpr float Lip = 18;
 } // namespace Look
@@ -84,6 +84,7 @@ RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at
         AddPicture(content, "Video", "popup_video", {-size.x * 0.5f + icon * 0.5f + 40, 0}, {icon, icon});
     Entity& spinner = AddPicture(content, "Spinner", "popup_spinner",
                                  video.Get<RectTransform>()->AnchoredPosition(), {icon * 0.9f, icon * 0.9f});
+    spinner.SetActive(false);
     const float textWidth = size.x - 2 * icon - 120;
     Text& amount = AddLabel(content, "Amount", "0", {isDecline ? -icon * 0.35f : 0, 0}, {textWidth, h * 0.8f},
                             h * 0.58f, Palette::White, outline);
@@ -109,8 +110,8 @@ BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& title)
     Entity& panel = AddPicture(popup, "Panel", "popup_panel", {0, Look::PanelCentre}, Look::PanelSize,
                                Palette::White, 70);
     Entity& ribbon =
-        AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 10}, {820, 287});
-    AddLabel(ribbon, "Title", title, {0, 26}, {600, 160}, 104, Palette::White, Color::Rgb(0x8E1B1B));
+        AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 65}, {640, 224});
+    AddLabel(ribbon, "Title", title, {0, 20}, {470, 130}, 84, Palette::White, Color::Rgb(0x8E1B1B));
     return {._backdrop = backdrop, ._panel = panel};
 }
 
@@ -123,10 +124,10 @@ void BuildWinPopup(Entity& popups)
     Entity& panel = frame._panel;
 
     Entity& rays =
-        AddPicture(panel, "Rays", "popup_rays", {0, 170}, {520, 520}, Palette::White.WithAlpha(0.55f));
-    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_happy", {0, 170}, {190, 190});
+        AddPicture(panel, "Rays", "popup_rays", {0, 140}, {440, 440}, Palette::White.WithAlpha(0.55f));
+    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_happy", {0, 140}, {140, 140});
 
-    Entity& line = AddPanel(panel, "Rewards", {0, -10}, {900, 130});
+    Entity& line = AddPanel(panel, "Rewards", {0, 0}, {900, 110});
     Entity& mobs = AddPanel(line, "Mobs", {-235, 0}, {430, 130});
     AddPicture(mobs, "Mob", "popup_mob", {-165, 0}, {110, 110});
     Text& mobsText = AddLabel(mobs, "Amount", "+0", {-30, 0}, {160, 120}, 80, Palette::White, Look::Ink);
@@ -139,9 +140,9 @@ void BuildWinPopup(Entity& popups)
 
     Entity& buttons = AddPanel(panel, "Buttons");
     RectOf(buttons).Stretch();
-    RewardsButton& multiplied = AddRewardsButton(buttons, "ClaimMultiplied", {0, -200}, {660, 190},
+    RewardsButton& multiplied = AddRewardsButton(buttons, "ClaimMultiplied", {0, -160}, {640, 170},
                                                  Look::Claim, Look::ClaimLip, Look::ClaimOutline, false);
-    RewardsButton& plain = AddRewardsButton(buttons, "Claim", {0, -345}, {380, 112}, Look::Plain,
+    RewardsButton& plain = AddRewardsButton(buttons, "Claim", {0, -323}, {360, 104}, Look::Plain,
                                             Look::PlainLip, Palette::Outline, true);
 
     Entity& confetti = AddPanel(panel, "Confetti", {0, 120}, {10, 10});
@@ -175,23 +176,24 @@ void BuildRevivePopup(Entity& popups)
     BasePopupViewParts frame = AddPopupFrame(popup, Localized("ReviveTitle"));
     Entity& panel = frame._panel;
 
-    Entity& heartHolder = AddPanel(panel, "Heart", {0, 110}, {300, 300});
-    AddPicture(heartHolder, "Empty", "popup_heart", {}, {300, 300}, Color::Rgb(0xF3D9D4));
-    Entity& fill = AddPicture(heartHolder, "Fill", "popup_heart", {}, {300, 300}, Look::HeartRed);
+    Entity& heartHolder = AddPanel(panel, "Heart", {0, 95}, {250, 250});
+    AddPicture(heartHolder, "Empty", "popup_heart", {}, {250, 250}, Color::Rgb(0xF3D9D4));
+    Entity& fill = AddPicture(heartHolder, "Fill", "popup_heart", {}, {250, 250}, Look::HeartRed);
     Image& heart = *fill.Get<Image>();
     heart.SetType(Image::Type::Filled);
     heart.SetFillMethod(Image::FillMethod::Vertical);
     Text& timer =
-        AddLabel(heartHolder, "Timer", "5", {0, 14}, {220, 180}, 150, Palette::White, Color::Rgb(0x7A1020));
-    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_sad", {-330, 150}, {150, 150});
+        AddLabel(heartHolder, "Timer", "5", {0, 12}, {180, 150}, 124, Palette::White, Color::Rgb(0x7A1020));
+    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_sad", {-300, 110}, {140, 140});
 
     Entity& buttons = AddPanel(panel, "Buttons");
     RectOf(buttons).Stretch();
     LippedButton watch =
-        AddLippedButton(buttons, "Watch", {0, -170}, {660, 190}, Look::Claim, Look::ClaimLip);
-    const float h = 190 - Look::Lip;
-    Entity& video = AddPicture(watch.face, "Video", "popup_video", {-230, 0}, {110, 110});
-    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-230, 0}, {100, 100});
+        AddLippedButton(buttons, "Watch", {0, -160}, {640, 170}, Look::Claim, Look::ClaimLip);
+    const float h = 170 - Look::Lip;
+    Entity& video = AddPicture(watch.face, "Video", "popup_video", {-220, 0}, {100, 100});
+    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-220, 0}, {90, 90});
+    spinner.SetActive(false);
     Text& watchText = AddLabel(watch.face, "Label", Localized("Revive"), {50, 0}, {440, h * 0.8f}, h * 0.5f,
                                Palette::White, Look::ClaimOutline);
     auto& cta = watch.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = spinner,
@@ -204,8 +206,8 @@ void BuildRevivePopup(Entity& popups)
                                                             ._rectTransform = &RectOf(watch.entity)});
 
     LippedButton decline =
-        AddLippedButton(buttons, "Cancel", {0, -335}, {420, 112}, Look::Plain, Look::PlainLip);
-    Text& declineText = AddLabel(decline.face, "Label", Localized("NoThanks"), {}, {360, 80}, 52,
+        AddLippedButton(buttons, "Cancel", {0, -323}, {400, 104}, Look::Plain, Look::PlainLip);
+    Text& declineText = AddLabel(decline.face, "Label", Localized("NoThanks"), {}, {340, 72}, 48,
                                  Palette::White, Palette::Outline);
     Entity& noIcon = AddPanel(decline.face, "NoIcon");
     noIcon.SetActive(false);

@@ -5,6 +5,7 @@
 #include "game/data/level_events.h"
 #include "host/stand_in_host.h"
 #include "scenes/main/scene_parts.h"
+#include "sdk/ad_manager.h"
 #include "support/canvas_test.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
@@ -65,7 +66,7 @@ protected:
         common->ReviveTimeout = 5;
         common->SecondButtonDelay = 2;
         *winSettings = {.RewardsMultiplier = 3, .PopupShowDelay = 0.5f, .PopupHideDelay = 0.5f};
-        Scenes::BuildPopupObjects(root);
+        ::Scenes::BuildPopupObjects(root);
         context = &root.Add<TestContext>(
             [this](TestContext& context) {
                 context.BindInstance(journal);
@@ -82,7 +83,7 @@ protected:
             false);
         context->AddSettings(common);
         context->AddSettings(winSettings);
-        context->AddSettings(Scenes::LocalizedTexts());
+        context->AddSettings(::Scenes::LocalizedTexts());
         context->Initialize();
         RunFrames(1);
         popups = &context->Get<Services::IPopupsManager>();
@@ -118,6 +119,7 @@ protected:
     }
 
     void Cancel(const std::string& channel);
+    void CheckLayout(Vec2 screen, const std::string& name);
 
     std::string Timer() const { return reviveView->TimerText().GetText(); }
 
@@ -336,6 +338,65 @@ TEST_F(AdPopups, CancellingUnderTheSecondLogicRestartsAtOnceAndBringsTheMiniVide
 TEST_F(AdPopups, CancellingElsewhereShowsAnInterstitialFirst)
 {
     Cancel("desktop");
+}
+
+/// Shows both popups on a screen of that size, with every advert that they open, and checks that each
+/// button stands whole on the screen, clear of the native advert and of the banner strip.
+void AdPopups::CheckLayout(Vec2 screen, const std::string& name)
+{
+    SetScreen(screen);
+    Start({"double_mfzs", "revive_mfzs", "load_msg", "banner"});
+    Mivo::ADManager::Instance()->OpenAd("banner");
+    const float scale = canvas.ScaleFactor();
+    const Rect banner{{0, 0}, {screen.x, 160 * scale}};
+    auto clear = [&](const Component& button, const std::string& what) {
+        ASSERT_TRUE(host->Shown().contains("load_msg")) << what;
+        const auto& native = host->Shown().at("load_msg");
+        const Rect nativeRect{{float(native.x), screen.y - float(native.y + native.height)},
+                              {float(native.width), float(native.height)}};
+        const Rect rect = RectOf(button.GetEntity()).ScreenRect();
+        EXPECT_TRUE(IsShown(button)) << what;
+        EXPECT_FALSE(rect.Overlaps(nativeRect)) << what << " meets the native advert";
+        EXPECT_FALSE(rect.Overlaps(banner)) << what << " meets the banner";
+        EXPECT_TRUE(rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= screen.x &&
+                    rect.Max().y <= screen.y)
+            << what << " leaves the screen";
+    };
+
+    ShowWin(3, 1.5f, 24);
+    RunSeconds(3.5f);
+    clear(winView->CtaButtons().CtaButton(), name + " claim x3");
+    clear(winView->CtaButtons().SecondButton(), name + " claim");
+    const Rect panel = RectOf(*winView->GetEntity().Find("Panel")).ScreenRect();
+    EXPECT_TRUE(panel.Max().y <= screen.y && panel.min.x >= 0 && panel.Max().x <= screen.x)
+        << "the win panel clips";
+    Shoot("win_popup_" + name);
+    TapOn(winView->CtaButtons().SecondButton());
+    RunSeconds(1.5f);
+
+    ShowRevive(FailType::Boss);
+    RunSeconds(2.2f);
+    clear(reviveView->CtaButtons().CtaButton(), name + " revive");
+    clear(reviveView->CancelButton(), name + " cancel");
+    Shoot("revive_popup_" + name);
+    TapOn(reviveView->CtaButtons().CtaButton());
+    RunFrames(3);
+    Shoot("revive_advert_" + name);
+}
+
+TEST_F(AdPopups, TheButtonsStayClearOfTheAdvertsAt9By16)
+{
+    CheckLayout({1080, 1920}, "9x16");
+}
+
+TEST_F(AdPopups, TheButtonsStayClearOfTheAdvertsAt9By21)
+{
+    CheckLayout({1080, 2520}, "9x21");
+}
+
+TEST_F(AdPopups, TheButtonsStayClearOfTheAdvertsAt3By4)
+{
+    CheckLayout({1440, 1920}, "3x4");
 }
 
 } // namespace
