@@ -10,6 +10,10 @@ uniform sampler2D _MainTex;
 uniform vec4 _RimColor;
 uniform float _RimPower;
 uniform float _Glossiness;
+// Flashes: the least light that any side gets, and rim light added on top of _RimColor's. 0 leaves
+// the surface as it is.
+uniform float _Clamp;
+uniform float _RimIntensity;
 
 in vec3 v_World;
 in vec3 v_Normal;
@@ -28,11 +32,11 @@ void main()
 
     float facing = dot(normal, toSun);
     float sun = smoothstep(-0.15, 0.75, facing) * SunVisibility(v_Shadow);
-    vec3 light = Ambient(normal) * 0.55 + u_SunColor * sun * 0.75;
+    vec3 light = max(Ambient(normal) * 0.55 + u_SunColor * sun * 0.75, vec3(_Clamp));
 
     // Round the silhouettes, not along floors seen at a grazing angle.
     float rim = pow(1.0 - max(dot(normal, toEye), 0.0), max(_RimPower, 0.5)) * clamp(1.0 - normal.y, 0.0, 1.0);
-    vec3 rimLight = _RimColor.rgb * _RimColor.a * rim * (0.35 + 0.65 * sun);
+    vec3 rimLight = _RimColor.rgb * _RimColor.a * rim * (0.35 + 0.65 * sun) + _RimColor.rgb * _RimIntensity * (rim + 0.2);
 
     vec3 halfway = normalize(toSun + toEye);
     float highlight = pow(max(dot(normal, halfway), 0.0), 8.0 + 56.0 * _Glossiness) * _Glossiness * sun;

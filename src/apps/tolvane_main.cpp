@@ -100,9 +100,9 @@ int main(int argc, char** argv)
         Window window({.title = "Tolvane", .size = Vec2(width, height)});
         std::string first;
         try {
-            first = ::Scenes::RegisterScenes({.hostFile = options.hostFile,
-                                              .isDeveloperBuild = options.isDeveloperBuild,
-                                              .isChineseEdition = options.edition == "china"});
+            first = GameScenes::RegisterScenes({.hostFile = options.hostFile,
+                                                .isDeveloperBuild = options.isDeveloperBuild,
+                                                .isChineseEdition = options.edition == "china"});
         } catch (const FileError& error) {
             Refuse(error.what());
         }

@@ -3,10 +3,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/resources.h"
 #include "game/data/game_flags.h"
+#include "game/data/level_checks.h"
 #include "host/stand_in.h"
+#include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 std::string RegisterScenes(const StartupOptions& options)
 {
@@ -17,8 +19,13 @@ std::string RegisterScenes(const StartupOptions& options)
 
     Host::InstallStandIn(options.hostFile.empty() ? Engine::Resources::FilePath("hosts/default.json")
                                                   : options.hostFile);
+    // The levels and the builder's settings, checked before anything is played.
+    Game::ValidateLevels(*Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"),
+                         *Game::Configs::LoadSettings<Game::Configs::BuildLevelSettings>(),
+                         *Game::Configs::LoadSettings<Game::Configs::HeroSettings>());
+    Engine::Scenes::Register(LoaderSceneName, BuildLoaderScene);
     Engine::Scenes::Register(MainSceneName, BuildMainScene);
-    return MainSceneName;
+    return LoaderSceneName;
 }
 
-} // namespace Scenes
+} // namespace GameScenes

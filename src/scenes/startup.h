@@ -3,7 +3,7 @@
 #include <string>
 
 /// What the program hands the game at start: the build's flags and the stand-in host's answers.
-namespace Scenes {
+namespace GameScenes {
 
 struct StartupOptions {
     /// One of assets/hosts; empty for the default answers.
@@ -16,4 +16,4 @@ struct StartupOptions {
 /// the scene to start with. Throws Engine::FileError when a file it reads is missing or wrong.
 std::string RegisterScenes(const StartupOptions& options);
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
@@ -11,7 +12,7 @@
 /// The interface's building blocks as the scenes compose them, and the one palette they share.
 /// Positions and sizes are reference pixels of the 1080x1920 canvas; a panel is anchored at its
 /// parent's centre unless the caller re-anchors it.
-namespace Scenes {
+namespace GameScenes {
 
 namespace Palette {
 constexpr Engine::Color Trough = Engine::Color::Rgb(0x37474F);
@@ -23,6 +24,14 @@ constexpr Engine::Color PowerOrange = Engine::Color::Rgb(0xFF9800);
 constexpr Engine::Color Gold = Engine::Color::Rgb(0xFFC107);
 constexpr Engine::Color Shine = Engine::Color::Rgb(0xFFF59D);
 constexpr Engine::Color White = Engine::Color::Rgb(0xFFFFFF);
+/// The main action of a screen.
+constexpr Engine::Color Action = Engine::Color::Rgb(0x2ECC40);
+constexpr Engine::Color Secondary = Engine::Color::Rgb(0x42A5F5);
+constexpr Engine::Color Panel = Engine::Color::Rgb(0xFFF8E7);
+/// What the player cannot afford or do yet.
+constexpr Engine::Color Dimmed = Engine::Color::Rgb(0x90A4AE);
+constexpr Engine::Color GemBlue = Engine::Color::Rgb(0x29B6F6);
+constexpr Engine::Color Rage = Engine::Color::Rgb(0xFF6D1F);
 } // namespace Palette
 
 /// An empty rectangle of the size at the position.
@@ -43,4 +52,9 @@ Engine::Ui::Text& AddLabel(Engine::Entity& parent, const std::string& name, cons
                            Engine::Vec2 at, Engine::Vec2 size, float fontSize,
                            Engine::Color color = Palette::White, Engine::Color outline = Palette::Outline);
 
-} // namespace Scenes
+/// A large rounded button with a lip: its face, in the colour, sits on a darker base and goes down when
+/// pressed. The label is on the face; empty for none.
+Engine::Ui::Button& AddButton(Engine::Entity& parent, const std::string& name, const std::string& label,
+                              Engine::Vec2 at, Engine::Vec2 size, Engine::Color color, float fontSize = 72);
+
+} // namespace GameScenes

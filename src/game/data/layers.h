@@ -9,6 +9,8 @@ namespace Game::Layers {
 inline constexpr int Default = 0;
 /// The road's colliders: what the level builder's height probe and the cameras' scenery test hit.
 inline constexpr int Roads = 6;
+/// The mobs, which the cameras stop drawing beyond their culling distance.
+inline constexpr int Mobs = 8;
 
 constexpr uint32_t Mask(int layer)
 {

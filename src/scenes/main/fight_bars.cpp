@@ -14,7 +14,7 @@ using namespace Engine;
 using namespace Engine::Ui;
 using namespace Game::Views::Hud;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
@@ -69,4 +69,4 @@ void BuildFightBars(Entity& hud)
         hud.Find(name)->SetActive(false);
 }
 
-} // namespace Scenes
+} // namespace GameScenes

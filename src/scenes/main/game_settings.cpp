@@ -1,19 +1,25 @@
+#include "game/data/animation_settings.h"
 #include "game/data/big_boss_fighting_settings.h"
+#include "game/data/build_level_settings.h"
 #include "game/data/camera_settings.h"
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
 #include "game/data/environment_settings.h"
 #include "game/data/fighting_settings.h"
 #include "game/data/gem_rush_settings.h"
+#include "game/data/hero_settings.h"
+#include "game/data/levels_data.h"
 #include "game/data/localization_settings.h"
+#include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
 #include "game/data/win_popup_settings.h"
 #include "scenes/main/scene_parts.h"
+#include "scenes/templates/level_templates.h"
 #include "sdk/core_manager.h"
 
-namespace Scenes {
+namespace GameScenes {
 
 using namespace Game::Configs;
 
@@ -32,14 +38,20 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<ColorSettings>());
     context.AddSettings(LoadSettings<ScaleSettings>());
     context.AddSettings(LoadSettings<UpgradeSettings>());
+    context.AddSettings(LoadSettings<HeroSettings>());
+    context.AddSettings(LoadSettings<AnimationSettings>());
     context.AddSettings(LoadSettings<FightingSettings>());
     context.AddSettings(LoadSettings<BigBossFightingSettings>());
     context.AddSettings(LoadSettings<GemRushSettings>());
+    context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
     context.AddSettings(LocalizedTexts());
+    context.AddSettings(LoadSettings<BuildLevelSettings>());
+    context.AddSettings(LevelTemplates());
+    context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
 }
 
-} // namespace Scenes
+} // namespace GameScenes

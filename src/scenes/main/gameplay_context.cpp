@@ -1,5 +1,6 @@
 #include "scenes/main/gameplay_context.h"
 
+#include "engine/core/device.h"
 #include "game/context/game_loop_controller.h"
 #include "game/context/inputs/keyboard_controller.h"
 #include "game/context/inputs/mouse_controller.h"
@@ -11,29 +12,44 @@
 #include "game/data/game_model.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
+#include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/environment_controller.h"
+#include "game/world/hero/flying_crown_view.h"
+#include "game/world/hero/hero_controller.h"
+#include "game/world/hero/hero_crown_controller.h"
+#include "game/world/level/build_level_controller.h"
+#include "game/world/level/path_controller.h"
+#include "game/world/mobs/mobs_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
+#include "ui/hud/balance_controller.h"
+#include "ui/hud/canvas_controller.h"
+#include "ui/hud/canvas_util.h"
 #include "ui/hud/energy_bar_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
 #include "ui/hud/multiplier_bonus_controller.h"
 #include "ui/hud/power_bar_controller.h"
+#include "ui/hud/rage_bar_controller.h"
 #include "ui/hud/timeout_bar_controller.h"
+#include "ui/hud/upgrade_buttons_controller.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
+#include "ui/popups/rage_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 namespace Game {
 
 using namespace Controllers;
+using namespace Controllers::Canvas;
 using namespace Controllers::Gameplay;
 using namespace Controllers::Hud;
 using namespace Controllers::Inputs;
+using namespace Views::Canvas;
 using namespace Views::Gameplay;
 using namespace Views::Hud;
 
@@ -68,35 +84,59 @@ void GameplayContext::InstallBindings()
 
     // Services
     Bind<Services::CharacterScaleUtil>();
+    Bind<Services::CanvasUtil>();
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
+    Bind<Services::ObjectsFactory>();
 
     // Shared lists of the level's objects
+    BindEmptyList<MobView>();
+    BindEmptyList<PathSegmentView>();
 
     // Views
     BindInstance(_mainCamera);
+    BindFromHierarchy<BossView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<EnvironmentView>();
+    BindFromHierarchy<FlyingCrownView>();
+    BindFromHierarchy<HeroView>();
+    BindFromHierarchy<HeroCrownView>();
+    BindFromHierarchy<LevelView>();
+    BindFromHierarchy<PathView>();
+    BindFromHierarchy<BalanceView>();
+    BindFromHierarchy<CanvasView>();
     BindFromHierarchy<EnergyBarView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
     BindFromHierarchy<MultiplierBonusView>();
     BindFromHierarchy<PowerBarView>();
+    BindFromHierarchy<RageBarView>();
+    BindFromHierarchy<UpgradeButtonsView>();
 
     // Controllers: input
-    if (IsInsideAuthoringTool) {
+    // Inside the authoring tool the game takes the keyboard and the mouse; on a device, touches.
+    if (Engine::Device::Get().isAuthoringTool) {
         BindController<KeyboardController>();
         BindController<MouseController>();
     } else {
         BindController<TouchController>();
     }
     // Controllers: the world
+    BindController<BuildLevelController>();
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
+    BindController<HeroController>();
+    BindController<HeroCrownController>();
+    BindController<MobsController>();
+    BindController<PathController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface
+    BindController<BalanceController>();
+    BindController<CanvasController>();
+    BindController<RageBarController>();
+    BindController<UpgradeButtonsController>();
     // Controllers of a kind of level, which the level loop creates and switches
     BindInstance(std::make_shared<LevelTypeControllers>(LevelTypeControllers{
         {.Type = typeid(PowerBarController), .IsRegular = true},
@@ -119,8 +159,10 @@ void GameplayContext::InstallBindings()
     // Popups
     BindFromHierarchy<Views::Popups::RevivePopupView>();
     BindFromHierarchy<Views::Popups::WinPopupView>();
+    BindFromHierarchy<RagePopupView>();
     BindController<Popups::RevivePopupController>().NonLazy();
     BindController<Popups::WinPopupController>().NonLazy();
+    BindController<RagePopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 
     // Infrastructure

@@ -12,9 +12,6 @@ class GameplayContext : public Corvix::Essence::ContextBase {
 public:
     GameplayContext(Engine::Entity& entity, Engine::Camera& mainCamera);
 
-    /// Inside the authoring tool the game takes the keyboard and the mouse; on a device, touches.
-    static inline bool IsInsideAuthoringTool = false;
-
     /// Remote A/B variables are never fetched in this edition.
     static bool IsAbTestsAvailable() { return false; }
 

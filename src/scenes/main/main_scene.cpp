@@ -6,24 +6,28 @@
 
 using namespace Engine;
 
-namespace Scenes {
+namespace GameScenes {
 
 void BuildMainScene(Entity& root)
 {
     Entity& game = root.AddChild("Game");
     Entity& world = game.AddChild("World");
     Camera& camera = BuildWorldObjects(world);
+    BuildHeroObjects(world);
+    BuildLevelObjects(world);
+    BuildBossPlaceholder(world);
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);
-    BuildFightBars(hud);
-
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
+
+    BuildFightBars(hud);
+    BuildHudObjects(hud, BuildRagePopup(popups));
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
 #include "game/components/buttons/rewards_button.h"
+#include "game/components/localized_text_view.h"
 #include "game/data/localization_settings.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
@@ -18,15 +19,15 @@ using namespace Game::Components::Buttons;
 using namespace Game::Views::Canvas;
 using namespace Game::Views::Popups;
 
-namespace Scenes {
+namespace GameScenes {
 
 namespace {
 
 namespace Look {
-constexpr Color Claim = Color::Rgb(0x43C84A);
-constexpr Color ClaimLip = Color::Rgb(0x1E8A2C);
-constexpr Color Plain = Color::Rgb(0x90A4AE);
-constexpr Color PlainLip = Color::Rgb(0x546E7A);
+constexpr Color Claim = Palette::Action;
+
+constexpr Color Plain = Palette::Dimmed;
+
 constexpr Color Disabled = Color::Rgb(0x9E9E9E);
 constexpr Color Ink = Palette::WarmOutline;
 constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
@@ -35,13 +36,23 @@ constexpr Color HeartRed = Color::Rgb(0xEF3B4C);
 /// of a 3:4 screen; the buttons' lowest edge stands higher still.
 constexpr float PanelCentre = 490;
 constexpr Vec2 PanelSize = {940, 800};
-/// Below the face, the lip that the face sinks into when pressed.
-constexpr float Lip = 18;
+/// The lip below the face of the interface's buttons.
+constexpr float Lip = 14;
 } // namespace Look
 
 std::string Localized(const std::string& id)
 {
     return LocalizedTexts()->GetLocalizedText(id).value_or(id);
+}
+
+/// A label of our own, in the player's language, which the localization applier knows by its id.
+Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
+                        float fontSize, Color color, Color outline)
+{
+    Text& label = AddLabel(parent, name, Localized(id), at, size, fontSize, color, outline);
+    label.SetBestFit(true, fontSize * 0.6f);
+    label.GetEntity().Add<Game::Components::LocalizedTextView>(id);
+    return label;
 }
 
 struct LippedButton {
@@ -51,44 +62,32 @@ struct LippedButton {
     Button& button;
 };
 
-/// A rounded button whose face sits on a darker lip, and sinks onto it while pressed.
-LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face,
-                             Color lip)
+/// The interface's large button with a lip, and the parts of it that the popups' buttons take.
+LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face)
 {
-    Entity& root = AddPicture(parent, name, "popup_button_face", at, size, lip, 60);
-    Entity& faceEntity = AddPicture(root, "Face", "popup_button_face", {}, {}, face, 60);
-    RectOf(faceEntity).Stretch({0, Look::Lip}, {0, 0});
-    Entity& gloss =
-        AddPicture(faceEntity, "Gloss", "popup_button_gloss", {}, {}, Palette::White.WithAlpha(0.8f), 40);
-    RectOf(gloss).SetAnchors({0, 1}, {1, 1});
-    RectOf(gloss).SetPivot({0.5f, 1});
-    RectOf(gloss).SetSizeDelta({-size.y * 0.35f, size.y * 0.36f});
-    RectOf(gloss).SetAnchoredPosition({0, -8});
-    Image& faceImage = *faceEntity.Get<Image>();
-    Button& button = root.Add<Button>(&faceImage);
-    button.face = &RectOf(faceEntity);
-    button.pressedOffset = Look::Lip - 4;
-    return {root, faceEntity, faceImage, button};
+    Button& button = AddButton(parent, name, "", at, size, face);
+    Entity& faceEntity = button.face->GetEntity();
+    return {button.GetEntity(), faceEntity, *faceEntity.Get<Image>(), button};
 }
 
 /// A button that offers a reward: an icon of the video (or a spinner while one loads), the amount and a
 /// gem. A decline button has neither video nor spinner.
 RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face,
-                                Color lip, Color outline, bool isDecline)
+                                Color outline, bool isDecline)
 {
-    LippedButton built = AddLippedButton(parent, name, at, size, face, lip);
+    LippedButton built = AddLippedButton(parent, name, at, size, face);
     const float h = size.y - Look::Lip;
     Entity& content = AddPanel(built.face, "Content", {}, {size.x, h});
     const float icon = h * 0.62f;
-    Entity& video =
-        AddPicture(content, "Video", "popup_video", {-size.x * 0.5f + icon * 0.5f + 40, 0}, {icon, icon});
+    Entity& video = AddPicture(content, "Video", "icon_video", {-size.x * 0.5f + icon * 0.5f + 40, 0},
+                               {icon * 1.2f, icon * 0.9f});
     Entity& spinner = AddPicture(content, "Spinner", "popup_spinner",
                                  video.Get<RectTransform>()->AnchoredPosition(), {icon * 0.9f, icon * 0.9f});
     spinner.SetActive(false);
     const float textWidth = size.x - 2 * icon - 120;
     Text& amount = AddLabel(content, "Amount", "0", {isDecline ? -icon * 0.35f : 0, 0}, {textWidth, h * 0.8f},
                             h * 0.58f, Palette::White, outline);
-    AddPicture(content, "Gem", "popup_gem", {size.x * 0.5f - icon * 0.5f - 40, 0}, {icon, icon});
+    AddPicture(content, "Gem", "icon_gem", {size.x * 0.5f - icon * 0.5f - 40, 0}, {icon, icon});
     auto& rewards = built.entity.Add<RewardsButton>(
         RewardsButtonParts{._rewardsText = amount},
         CtaButtonParts{._spinnerTransform = spinner,
@@ -103,15 +102,16 @@ RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at
 }
 
 /// The backdrop, and the cream panel high on the screen, clear of the native advert below it.
-BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& title)
+BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId)
 {
     RectOf(popup).Stretch();
     Image& backdrop = AddPanel(popup, "Backdrop").Add<Image>();
-    Entity& panel = AddPicture(popup, "Panel", "popup_panel", {0, Look::PanelCentre}, Look::PanelSize,
-                               Palette::White, 70);
+    Entity& panel =
+        AddPicture(popup, "Panel", "ui_panel", {0, Look::PanelCentre}, Look::PanelSize, Palette::Panel, 60);
     Entity& ribbon =
         AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 65}, {640, 224});
-    AddLabel(ribbon, "Title", title, {0, 20}, {470, 130}, 84, Palette::White, Color::Rgb(0x8E1B1B));
+    AddLocalizedLabel(ribbon, "Title", titleId, {0, 20}, {470, 130}, 84, Palette::White,
+                      Color::Rgb(0x8E1B1B));
     return {._backdrop = backdrop, ._panel = panel};
 }
 
@@ -120,11 +120,11 @@ void BuildWinPopup(Entity& popups)
     Entity& popup = AddPanel(popups, "WinPopup");
     // Inactive from the start: the popup's own wiring comes before its parts first run.
     popup.SetActive(false);
-    BasePopupViewParts frame = AddPopupFrame(popup, Localized("WinTitle"));
+    BasePopupViewParts frame = AddPopupFrame(popup, "win_title");
     Entity& panel = frame._panel;
 
     Entity& rays =
-        AddPicture(panel, "Rays", "popup_rays", {0, 140}, {440, 440}, Palette::White.WithAlpha(0.55f));
+        AddPicture(panel, "Rays", "hud_shine", {0, 140}, {440, 440}, Palette::Gold.WithAlpha(0.5f));
     Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_happy", {0, 140}, {140, 140});
 
     Entity& line = AddPanel(panel, "Rewards", {0, 0}, {900, 110});
@@ -136,14 +136,14 @@ void BuildWinPopup(Entity& popups)
     Entity& equal =
         AddLabel(line, "Equal", "=", {30, 0}, {70, 120}, 90, Palette::White, Look::Ink).GetEntity();
     Text& gemsText = AddLabel(line, "Gems", "+0", {200, 0}, {220, 120}, 84, Palette::White, Look::Ink);
-    AddPicture(line, "Gem", "popup_gem", {365, 0}, {100, 100});
+    AddPicture(line, "Gem", "icon_gem", {365, 0}, {100, 100});
 
     Entity& buttons = AddPanel(panel, "Buttons");
     RectOf(buttons).Stretch();
     RewardsButton& multiplied = AddRewardsButton(buttons, "ClaimMultiplied", {0, -160}, {640, 170},
-                                                 Look::Claim, Look::ClaimLip, Look::ClaimOutline, false);
-    RewardsButton& plain = AddRewardsButton(buttons, "Claim", {0, -323}, {360, 104}, Look::Plain,
-                                            Look::PlainLip, Palette::Outline, true);
+                                                 Look::Claim, Look::ClaimOutline, false);
+    RewardsButton& plain =
+        AddRewardsButton(buttons, "Claim", {0, -323}, {360, 104}, Look::Plain, Palette::Outline, true);
 
     Entity& confetti = AddPanel(panel, "Confetti", {0, 120}, {10, 10});
     auto& effect = confetti.Add<CanvasParticles>();
@@ -173,7 +173,7 @@ void BuildRevivePopup(Entity& popups)
 {
     Entity& popup = AddPanel(popups, "RevivePopup");
     popup.SetActive(false);
-    BasePopupViewParts frame = AddPopupFrame(popup, Localized("ReviveTitle"));
+    BasePopupViewParts frame = AddPopupFrame(popup, "revive_title");
     Entity& panel = frame._panel;
 
     Entity& heartHolder = AddPanel(panel, "Heart", {0, 95}, {250, 250});
@@ -188,10 +188,9 @@ void BuildRevivePopup(Entity& popups)
 
     Entity& buttons = AddPanel(panel, "Buttons");
     RectOf(buttons).Stretch();
-    LippedButton watch =
-        AddLippedButton(buttons, "Watch", {0, -160}, {640, 170}, Look::Claim, Look::ClaimLip);
+    LippedButton watch = AddLippedButton(buttons, "Watch", {0, -160}, {640, 170}, Look::Claim);
     const float h = 170 - Look::Lip;
-    Entity& video = AddPicture(watch.face, "Video", "popup_video", {-220, 0}, {100, 100});
+    Entity& video = AddPicture(watch.face, "Video", "icon_video", {-220, 0}, {116, 87});
     Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-220, 0}, {90, 90});
     spinner.SetActive(false);
     Text& watchText = AddLabel(watch.face, "Label", Localized("Revive"), {50, 0}, {440, h * 0.8f}, h * 0.5f,
@@ -205,10 +204,9 @@ void BuildRevivePopup(Entity& popups)
                                                             ._text = watchText,
                                                             ._rectTransform = &RectOf(watch.entity)});
 
-    LippedButton decline =
-        AddLippedButton(buttons, "Cancel", {0, -323}, {400, 104}, Look::Plain, Look::PlainLip);
-    Text& declineText = AddLabel(decline.face, "Label", Localized("NoThanks"), {}, {340, 72}, 48,
-                                 Palette::White, Palette::Outline);
+    LippedButton decline = AddLippedButton(buttons, "Cancel", {0, -323}, {400, 104}, Look::Plain);
+    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
+                                          Palette::White, Palette::Outline);
     Entity& noIcon = AddPanel(decline.face, "NoIcon");
     noIcon.SetActive(false);
     auto& cancel = decline.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = noIcon,
@@ -247,4 +245,4 @@ void BuildPopupObjects(Entity& popups)
     BuildWinPopup(popups);
 }
 
-} // namespace Scenes
+} // namespace GameScenes

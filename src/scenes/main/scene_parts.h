@@ -12,13 +12,28 @@ class LocalizationSettings;
 
 /// The parts of the game scene, each built by the file of its feature. `world` and `hud` lie below the
 /// gameplay context's entity, so the context finds their views.
-namespace Scenes {
+namespace GameScenes {
 
 /// The main camera, the sun, the sky and the sea, and the sixteen cameras of the rig.
 Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
+/// The hero with its crown, and the crown that floats over a hat, at the level's origin.
+void BuildHeroObjects(Engine::Entity& world);
+/// The built level's containers and the merged track.
+void BuildLevelObjects(Engine::Entity& world);
+
+/// Where the boss stands until the fight's boss takes its place.
+void BuildBossPlaceholder(Engine::Entity& world);
+
 /// The fights' health, power, energy, multiplier and timeout bars.
 void BuildFightBars(Engine::Entity& hud);
+
+/// The rage offer, on the popups' canvas; it starts hidden.
+Engine::Entity& BuildRagePopup(Engine::Entity& popups);
+
+/// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
+/// view. The rage offer's panel keeps the mini-video advert away while it is open.
+void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 
 /// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
@@ -29,4 +44,4 @@ std::shared_ptr<Game::Configs::LocalizationSettings> LocalizedTexts();
 /// Every settings record that the game scene reads, for the context's settings list.
 void AddGameSettings(Corvix::Essence::ContextBase& context);
 
-} // namespace Scenes
+} // namespace GameScenes

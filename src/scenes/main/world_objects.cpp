@@ -9,7 +9,7 @@
 using namespace Engine;
 using namespace Game::Views::Gameplay;
 
-namespace Scenes {
+namespace GameScenes {
 
 Camera& BuildWorldObjects(Entity& world)
 {
@@ -38,4 +38,4 @@ Camera& BuildWorldObjects(Entity& world)
     return camera;
 }
 
-} // namespace Scenes
+} // namespace GameScenes

@@ -1,4 +1,5 @@
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_shapes.h"
 #include "support/engine_test.h"
 
@@ -155,3 +156,28 @@ TEST(Bounds, TransformedHoldsTheMovedBox)
 }
 
 } // namespace
+
+TEST(MeshBuilder, TurnsEachTriangleToItsFrontAndKeepsGivenNormalsOnlyWhenAllAreGiven)
+{
+    MeshBuilder up;
+    const uint32_t a = up.Add({0, 0, 0}), b = up.Add({0, 0, 1}), c = up.Add({1, 0, 0});
+    // Both windings end up facing the way they are told.
+    up.Triangle(a, b, c, Axis::Y);
+    up.Triangle(a, c, b, -Axis::Y);
+    up.Append(MeshShapes::Box({1, 1, 1}), {0, 5, 0}, Colors::Black);
+    const Mesh mesh = up.Make("Up");
+    const auto triangles = mesh.Triangles();
+    EXPECT_GT(FaceNormal(mesh, triangles, 0).y, 0);
+    EXPECT_LT(FaceNormal(mesh, triangles, 3).y, 0);
+    EXPECT_EQ(triangles.size(), 6 + MeshShapes::Box({1, 1, 1}).Triangles().size());
+    EXPECT_GT(mesh.Vertices().back().y, 4) << "appended at its offset";
+    EXPECT_EQ(mesh.Colors().back(), Colors::Black);
+    EXPECT_TRUE(IsNear(mesh.Normals().back(), MeshShapes::Box({1, 1, 1}).Normals().back()))
+        << "worked out, as the first three had none";
+
+    MeshBuilder given;
+    for (const Vec3& corner : {Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 0)})
+        given.Add(corner, Axis::X);
+    given.Triangle(0, 1, 2, Axis::Y);
+    EXPECT_EQ(given.Make().Normals(), (std::vector<Vec3>(3, Axis::X)));
+}

@@ -66,7 +66,7 @@ protected:
         common->ReviveTimeout = 5;
         common->SecondButtonDelay = 2;
         *winSettings = {.RewardsMultiplier = 3, .PopupShowDelay = 0.5f, .PopupHideDelay = 0.5f};
-        ::Scenes::BuildPopupObjects(root);
+        ::GameScenes::BuildPopupObjects(root);
         context = &root.Add<TestContext>(
             [this](TestContext& context) {
                 context.BindInstance(journal);
@@ -83,7 +83,7 @@ protected:
             false);
         context->AddSettings(common);
         context->AddSettings(winSettings);
-        context->AddSettings(::Scenes::LocalizedTexts());
+        context->AddSettings(::GameScenes::LocalizedTexts());
         context->Initialize();
         RunFrames(1);
         popups = &context->Get<Services::IPopupsManager>();

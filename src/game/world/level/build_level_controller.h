@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/vectors.h"
+#include "framework/essence/controller.h"
+#include "game/data/build_level_settings.h"
+#include "game/data/game_enums.h"
+#include "game/data/game_model.h"
+#include "game/data/hero_settings.h"
+#include "game/data/levels_data.h"
+#include "game/services/character_scale_util.h"
+#include "game/services/color_util.h"
+#include "game/services/objects_factory.h"
+#include "game/world/boss/boss_view.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+/// Turns the current level of the database into the objects of the game scene on LevelEvents.Load:
+/// it clears the last level, shuffles the colour order, applies the difficulty table, lays the track
+/// out along +z from the level's origin (the start circle, a run-in, the segments with their mobs, the
+/// key's road, a run-out and the arena), places the boss and fills the level's figures in the model,
+/// then raises LevelEvents.Loaded. Lengths along the track are stretched by HeroSettings.SpeedScale,
+/// except the circles'.
+namespace Game::Controllers::Gameplay {
+
+class BuildLevelController : public Corvix::Essence::Controller {
+public:
+    static constexpr int RaycastDistance = 10;
+    static const uint32_t RoadsLayerMask;
+
+    BuildLevelController(Views::Gameplay::BossView& bossView,
+                         std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
+                         Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
+                         Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
+                         Configs::HeroSettings& heroSettings, Services::ColorUtil& colorUtil,
+                         DataTypes::LevelsData& levelsData);
+
+    /// A grid cell of a road whose grid starts at segmentZ, in the level's space.
+    Engine::Vec3 GridToWorldPosition(Engine::Vec3 grid, float segmentZ) const;
+
+private:
+    void OnLoadLevel();
+    void ClearLevel();
+    void ApplyDifficulty();
+    int GetLevelNumber() const;
+    void LoadLevel(Constants::LevelType type);
+
+    void CreateRoadSegment(float& z, float size, DataTypes::RoadProfileType profile, bool hasLava);
+    void CreateCircle(float& z);
+    void CreateRoad(float& z, int id, bool replay);
+    void CreateKeySegment(float& z);
+    void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
+                   Engine::Entity* parent, bool countsForHero);
+    /// The road's height under a point of the level, 0 where there is none.
+    float RoadHeightAt(Engine::Vec3 position) const;
+    void PlaceBoss(float z);
+
+    Views::Gameplay::BossView& _bossView;
+    std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
+    Models::GameModel& _model;
+    Services::CharacterScaleUtil& _scaleUtil;
+    Services::ObjectsFactory& _factory;
+    Configs::BuildLevelSettings& _settings;
+    Configs::HeroSettings& _heroSettings;
+    Services::ColorUtil& _colorUtil;
+    DataTypes::LevelsData& _levelsData;
+
+    /// The rounded z of every mob counted toward the hero's reach, so that a row counts once.
+    std::set<int32_t> _engagedPositions;
+    std::vector<Constants::ColorType> _colors;
+    float _gridOffsetX = 0;
+    Constants::ColorType _currentColor = Constants::ColorType::First;
+    int _maxHeroLevel = 0;
+    int _bossLevelDelta = 0;
+};
+
+} // namespace Game::Controllers::Gameplay

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/canvas/button.h"
+#include "engine/math/vectors.h"
+#include "game/data/game_enums.h"
+#include "game/data/game_model.h"
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+/// The automatic player: it plays the real game from the loader on, reading the scene to decide, and
+/// acting only as a player would, through touches and the back key. Screen points are pixels from the
+/// bottom left.
+namespace Autoplay {
+
+/// What a player can see this frame.
+struct Sight {
+    bool isLoading = true;
+    const Game::Models::GameModel* model = nullptr;
+    /// Buttons that are shown and answer, topmost canvas first.
+    std::vector<Engine::Ui::Button*> buttons;
+    /// A popup or window is in front of the road.
+    bool isPopupOpen = false;
+    /// An advert card is up; a rewarded one pays only when closed after its countdown.
+    bool isAdvertShown = false;
+    Engine::Vec2 screenSize{540, 960};
+    /// Where the hero stands on the screen, and where its next mobs of its own colour and of other
+    /// colours are, in road metres across (x) and ahead (z) of the hero.
+    std::optional<Engine::Vec2> heroOnScreen;
+    std::vector<Engine::Vec2> friends;
+    std::vector<Engine::Vec2> foes;
+
+    /// The first shown button whose entity's name contains one of the words, in the words' order.
+    Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
+};
+
+Sight Look(Engine::Vec2 screenSize);
+
+/// A finger and the back key. A press and its release never share a frame.
+class Hands {
+public:
+    void Tap(Engine::Vec2 point);
+    void TapButton(const Engine::Ui::Button& button);
+    /// Holds the finger down and slides it to the point; the first call presses.
+    void Drag(Engine::Vec2 point);
+    void Release();
+    void Back();
+    bool IsBusy() const { return _pendingRelease || _pendingBackUp; }
+    /// Once a frame, before the frame runs: lets go of what the last frame pressed.
+    void BeginFrame();
+
+private:
+    bool _isHolding = false;
+    bool _pendingRelease = false;
+    bool _pendingBackUp = false;
+    Engine::Vec2 _at{};
+};
+
+enum class Style { Good, Idle, Random };
+
+class Player {
+public:
+    Player(Style style, unsigned seed) : _style(style), _random(seed) {}
+
+    /// Decides this frame's touches. `focus` is set to what the window's focus should become.
+    void Act(const Sight& sight, Hands& hands, bool& focus);
+
+private:
+    void Steer(const Sight& sight, Hands& hands);
+    void Press(const Sight& sight, Hands& hands);
+    void Scramble(const Sight& sight, Hands& hands, bool& focus);
+
+    Style _style;
+    std::mt19937 _random;
+    /// Frames to wait before the next press, so that each screen is seen settle.
+    int _cooldown = 30;
+    /// Frames for which an advert card has been up.
+    int _advertFrames = 0;
+    float _steerX = 0;
+    float _fingerX = -1;
+};
+
+} // namespace Autoplay

@@ -1,0 +1,226 @@
+// The automatic player: plays the real game, from the loader on, as fast as it can, acting only as a
+// player would, and prints one JSON line for each finished attempt.
+
+#include "autoplay.h"
+#include "engine/app/application.h"
+#include "engine/core/device.h"
+#include "engine/core/enum_name.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/log_output.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/screen_capture.h"
+#include "engine/scene/scenes.h"
+#include "engine/window/window.h"
+#include "observer.h"
+#include "scenes/main/gameplay_context.h"
+#include "scenes/startup.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using namespace Engine;
+
+namespace {
+
+struct Options {
+    int levels = 0;
+    long frames = 0;
+    int startLevel = -1;
+    std::string player = "good";
+    unsigned seed = 1;
+    std::string shotsFolder;
+    std::string dataFolder;
+    std::string assetsFolder = TOLVANE_ASSETS;
+    std::string hostFile;
+    std::string edition = "china";
+};
+
+constexpr float FrameTime = 1.0f / 60;
+/// Simulated real seconds without anything moving the game on, after which the run counts as stuck.
+constexpr double StallSeconds = 120;
+
+[[noreturn]] void Refuse(const std::string& problem)
+{
+    fmt::print(stderr, "tolvane-autoplay: {}\n", problem);
+    std::exit(2);
+}
+
+std::string FreshDataFolder()
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        fmt::format("tolvane-autoplay-{}-{}", ::getpid(),
+                                    std::chrono::steady_clock::now().time_since_epoch().count());
+    return folder.string();
+}
+
+/// What the game stands at, to tell a stuck game from one that moves on.
+std::string Stamp(const Autoplay::Sight& sight)
+{
+    if (!sight.model)
+        return sight.isLoading ? "loading" : "no game";
+    const Game::Models::GameModel& model = *sight.model;
+    return fmt::format("{} {} {} {:.0f} {} {} {}", model.Level, EnumName(model.LevelType),
+                       EnumName(model.HeroState), model.HeroPosition.z, model.HeroLevel, model.GemsBalance,
+                       sight.buttons.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App cli("Plays Tolvane from the loader on, as a player would, and reports each attempt.",
+                 "tolvane-autoplay");
+    cli.add_option("--levels", options.levels, "stop after this many finished attempts");
+    cli.add_option("--frames", options.frames, "stop after this many frames");
+    cli.add_option("--start-level", options.startLevel, "the stored level to start from (counts from 0)");
+    cli.add_option("--player", options.player, "how to play")
+        ->check(CLI::IsMember({"good", "idle", "random"}))
+        ->capture_default_str();
+    cli.add_option("--seed", options.seed, "one seed gives one run")->capture_default_str();
+    cli.add_option("--shots", options.shotsFolder, "write a PNG of each phase and popup into the folder");
+    cli.add_option("--data-dir", options.dataFolder,
+                   "where the preferences and the log are kept (default: new)");
+    cli.add_option("--assets", options.assetsFolder, "the game's assets folder")->capture_default_str();
+    cli.add_option("--host", options.hostFile, "what the stand-in SDK answers, a JSON file of assets/hosts");
+    cli.add_option("--edition", options.edition, "which edition to run")
+        ->check(CLI::IsMember({"china", "global"}))
+        ->capture_default_str();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return cli.exit(help);
+    } catch (const CLI::ParseError& error) {
+        Refuse(fmt::format("{} (see --help)", error.what()));
+    }
+    if (!std::filesystem::is_directory(options.assetsFolder))
+        Refuse(fmt::format("--assets: there is no folder {}", options.assetsFolder));
+    if (!options.hostFile.empty() && !Files::Exists(options.hostFile))
+        Refuse(fmt::format("--host: there is no file {}", options.hostFile));
+    if (options.dataFolder.empty())
+        options.dataFolder = FreshDataFolder();
+
+    const std::string logPath = options.dataFolder + "/tolvane.log";
+    Files::MakeFolderOf(logPath);
+    LogOutput log(logPath, false);
+    int errors = 0;
+    Log::Listener errorCounter([&errors](Log::Level level, std::string_view) {
+        if (level == Log::Level::Error)
+            ++errors;
+    });
+
+    Random::Reseed(static_cast<int>(options.seed));
+    Application application({.assetsFolder = options.assetsFolder, .dataFolder = options.dataFolder});
+    std::unique_ptr<Window> window;
+    if (!options.shotsFolder.empty()) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            window = std::make_unique<Window>(WindowOptions{.size = {540, 960}, .isResizable = false});
+        } catch (const WindowError& error) {
+            Refuse(error.what());
+        }
+        std::filesystem::create_directories(options.shotsFolder);
+    }
+
+    std::string first;
+    try {
+        first = GameScenes::RegisterScenes({.hostFile = options.hostFile,
+                                            .isDeveloperBuild = false,
+                                            .isChineseEdition = options.edition == "china"});
+    } catch (const FileError& error) {
+        Refuse(error.what());
+    }
+    if (options.startLevel >= 0) {
+        // As a player who has come this far would have it stored.
+        Game::Models::GameModel stored;
+        stored.Level = options.startLevel;
+        stored.SavePlayerState();
+    }
+    Engine::Scenes::Load(first, LoadMode::Single);
+
+    const auto style = options.player == "good"   ? Autoplay::Style::Good
+                       : options.player == "idle" ? Autoplay::Style::Idle
+                                                  : Autoplay::Style::Random;
+    Autoplay::Player player(style, options.seed);
+    Autoplay::Hands hands;
+    int attempts = 0;
+    double attemptStart = 0;
+    int gemsAtStart = 0;
+    double lastProgress = 0;
+    std::string lastStamp;
+    bool hasFocus = true;
+    std::shared_ptr<Autoplay::Observer> observer;
+    const Game::Models::GameModel* model = nullptr;
+
+    for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        const Vec2 screen = window ? window->DrawableSize() : Device::Get().screenSize;
+        const Autoplay::Sight sight = Autoplay::Look(screen);
+        if (sight.model && sight.model != model) {
+            // A new game scene: watch it from the end of its tree.
+            model = sight.model;
+            for (Game::GameplayContext* context : Engine::Scenes::FindAll<Game::GameplayContext>()) {
+                observer = std::make_shared<Autoplay::Observer>();
+                observer->progressed = [&] { lastProgress = Time::UnscaledNow(); };
+                observer->attemptEnded = [&](const std::string& result) {
+                    ++attempts;
+                    fmt::print(
+                        "{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{}}}\n",
+                        model->Level, EnumName(model->LevelType), result, Time::UnscaledNow() - attemptStart,
+                        model->GemsBalance - gemsAtStart);
+                    std::fflush(stdout);
+                    attemptStart = Time::UnscaledNow();
+                    gemsAtStart = model->GemsBalance;
+                };
+                context->RootController()->AddController(observer);
+            }
+            attemptStart = Time::UnscaledNow();
+            gemsAtStart = model->GemsBalance;
+        }
+        if (const std::string stamp = Stamp(sight); stamp != lastStamp) {
+            if (window && (lastStamp.empty() ||
+                           stamp.substr(0, stamp.find(' ')) != lastStamp.substr(0, lastStamp.find(' ')) ||
+                           sight.isPopupOpen))
+                ScreenCapture::Save(fmt::format("{}/{:06}.png", options.shotsFolder, frame));
+            lastStamp = stamp;
+            lastProgress = Time::UnscaledNow();
+        }
+
+        hands.BeginFrame();
+        bool focus = hasFocus;
+        player.Act(sight, hands, focus);
+        if (focus != hasFocus) {
+            hasFocus = focus;
+            application.SetFocus(hasFocus);
+        }
+        if (window)
+            window->Frame(application, FrameTime);
+        else
+            application.Frame(FrameTime);
+
+        if (Device::Get().isQuitRequested) {
+            if (style != Autoplay::Style::Random)
+                break;
+            Log::Info("The game asked to quit; the random player plays on.");
+            Device::Get().isQuitRequested = false;
+        }
+        if (errors > 0) {
+            fmt::print(stderr, "tolvane-autoplay: the game logged an error (see {})\n", logPath);
+            return 1;
+        }
+        if (Time::UnscaledNow() - lastProgress > StallSeconds) {
+            fmt::print(stderr, "tolvane-autoplay: nothing moved the game on for two minutes at: {}\n",
+                       lastStamp);
+            return 1;
+        }
+        if (options.levels > 0 && attempts >= options.levels)
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "observer.h"
+
+#include "engine/core/enum_name.h"
+#include "game/data/events.h"
+#include "game/data/level_events.h"
+
+using namespace Game::Constants;
+
+namespace Autoplay {
+
+Observer::Observer()
+{
+    const auto moved = [this] {
+        if (progressed)
+            progressed();
+    };
+    for (const auto* key : {&LevelEvents::Load, &LevelEvents::Started, &LevelEvents::Respawn})
+        AddListener(*key, moved);
+    AddListener(LevelEvents::Completed, [this, moved] {
+        _result = "won";
+        moved();
+    });
+    AddListener(Events::LevelFailed, [this, moved](FailType failType) {
+        _result = Engine::EnumName(failType);
+        moved();
+    });
+    // The win's popups end in the next level, a loss in a restart or a revive.
+    AddListener(LevelEvents::Next, &Observer::Finish);
+    AddListener(LevelEvents::Restart, &Observer::Finish);
+    AddListener(Events::Revive, [this](FailType) { Finish(); });
+}
+
+void Observer::Finish()
+{
+    if (progressed)
+        progressed();
+    if (_result.empty())
+        return;
+    if (attemptEnded)
+        attemptEnded(std::exchange(_result, {}));
+}
+
+} // namespace Autoplay

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/essence/controller.h"
+#include "game/data/game_enums.h"
+
+#include <functional>
+#include <string>
+
+/// Watches the level's events from the end of the game's controller tree, where it changes nothing
+/// for the controllers before it, and tells the automatic player how each attempt ended.
+namespace Autoplay {
+
+class Observer : public Corvix::Essence::Controller {
+public:
+    Observer();
+
+    /// "won" or the FailType's name; raised when the attempt's popups are done with.
+    std::function<void(const std::string& result)> attemptEnded;
+    /// Anything that moves the game on.
+    std::function<void()> progressed;
+
+private:
+    void Finish();
+
+    std::string _result;
+};
+
+} // namespace Autoplay

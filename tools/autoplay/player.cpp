@@ -1,0 +1,181 @@
+#include "autoplay.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Engine;
+using Game::Constants::HeroState;
+
+namespace Autoplay {
+
+// Hands
+
+void Hands::Tap(Vec2 point)
+{
+    InputFeed::TouchDown(point);
+    _at = point;
+    _pendingRelease = true;
+}
+
+void Hands::TapButton(const Ui::Button& button)
+{
+    Tap(Ui::RectOf(button.GetEntity()).ScreenRect().Center());
+}
+
+void Hands::Drag(Vec2 point)
+{
+    if (!_isHolding) {
+        InputFeed::TouchDown(point);
+        _isHolding = true;
+    } else {
+        InputFeed::TouchMove(point);
+    }
+    _at = point;
+}
+
+void Hands::Release()
+{
+    if (_isHolding)
+        InputFeed::TouchUp(_at);
+    _isHolding = false;
+}
+
+void Hands::Back()
+{
+    InputFeed::KeyDown(Key::Escape);
+    _pendingBackUp = true;
+}
+
+void Hands::BeginFrame()
+{
+    if (_pendingRelease)
+        InputFeed::TouchUp(_at);
+    if (_pendingBackUp)
+        InputFeed::KeyUp(Key::Escape);
+    _pendingRelease = _pendingBackUp = false;
+}
+
+// Player
+
+namespace {
+
+bool IsFighting(HeroState state)
+{
+    return state == HeroState::Attack || state == HeroState::Punch || state == HeroState::Hurt ||
+           state == HeroState::CounterAttacked || state == HeroState::Dodge;
+}
+
+} // namespace
+
+void Player::Act(const Sight& sight, Hands& hands, bool& focus)
+{
+    if (hands.IsBusy())
+        return;
+    if (_style == Style::Random) {
+        Scramble(sight, hands, focus);
+        return;
+    }
+    if (sight.isLoading || !sight.model) {
+        hands.Release();
+        return;
+    }
+    if (sight.isAdvertShown) {
+        // Sits the advert out, then closes it.
+        hands.Release();
+        if (++_advertFrames > 160)
+            if (Ui::Button* close = sight.FindButton({"Close"})) {
+                hands.TapButton(*close);
+                _advertFrames = 0;
+                _cooldown = 45;
+            }
+        return;
+    }
+    _advertFrames = 0;
+    const HeroState state = sight.model->HeroState;
+    if (state == HeroState::Running && !sight.isPopupOpen) {
+        if (_style == Style::Good)
+            Steer(sight, hands);
+        return;
+    }
+    hands.Release();
+    if (_cooldown > 0) {
+        --_cooldown;
+        return;
+    }
+    if (IsFighting(state)) {
+        // Taps as fast as a keen player's thumb.
+        hands.Tap(sight.screenSize * Vec2(0.5f, 0.4f));
+        _cooldown = 4;
+        return;
+    }
+    Press(sight, hands);
+}
+
+void Player::Press(const Sight& sight, Hands& hands)
+{
+    // The good player takes what it has earned and moves on; the idle one turns every offer down.
+    const std::initializer_list<std::string_view> good = {"Claim",   "Continue", "Next", "Close",
+                                                          "Restart", "Start",    "Retry"};
+    const std::initializer_list<std::string_view> idle = {"Decline", "NoThanks", "Skip", "Close", "Restart",
+                                                          "Claim",   "Continue", "Next", "Retry"};
+    if (Ui::Button* button = sight.FindButton(_style == Style::Good ? good : idle)) {
+        hands.TapButton(*button);
+        _cooldown = 45;
+        return;
+    }
+    if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle) {
+        // Tap to start.
+        hands.Tap(sight.screenSize * Vec2(0.5f, 0.35f));
+        _cooldown = 60;
+    }
+}
+
+void Player::Steer(const Sight& sight, Hands& hands)
+{
+    // Aims for the nearest mob of the hero's own colour ahead, unless another colour stands closer in
+    // its way; drags the finger as far across as the hero has to go.
+    float target = _steerX;
+    const Vec2* nearest = nullptr;
+    for (const Vec2& mob : sight.friends)
+        if (mob.y > 0.5f && (!nearest || mob.y < nearest->y))
+            nearest = &mob;
+    if (nearest)
+        target = nearest->x;
+    for (const Vec2& foe : sight.foes)
+        if (foe.y > 0.5f && foe.y < 6 && std::abs(foe.x - target) < 1.2f)
+            target += foe.x > target ? -1.6f : 1.6f;
+    _steerX = std::clamp(target, -4.0f, 4.0f);
+    // The run turns a slide of the finger into a slide of the hero; the finger follows the gap.
+    const float heroX = sight.model->HeroPosition.x;
+    const float width = sight.screenSize.x;
+    if (_fingerX < 0 || _fingerX < width * 0.05f || _fingerX > width * 0.95f) {
+        hands.Release();
+        _fingerX = width * 0.5f;
+    }
+    _fingerX += std::clamp((_steerX - heroX) * width * 0.02f, -width * 0.03f, width * 0.03f);
+    hands.Drag({_fingerX, sight.screenSize.y * 0.3f});
+}
+
+void Player::Scramble(const Sight& sight, Hands& hands, bool& focus)
+{
+    std::uniform_real_distribution<float> unit(0, 1);
+    const float roll = unit(_random);
+    const Vec2 point{unit(_random) * sight.screenSize.x, unit(_random) * sight.screenSize.y};
+    if (roll < 0.002f) {
+        hands.Release();
+        hands.Back();
+    } else if (roll < 0.003f) {
+        focus = !focus;
+    } else if (roll < 0.05f) {
+        hands.Release();
+        hands.Tap(point);
+    } else if (roll < 0.2f) {
+        hands.Drag(point);
+    } else if (roll < 0.25f) {
+        hands.Release();
+    }
+}
+
+} // namespace Autoplay

@@ -1,0 +1,70 @@
+#include "autoplay.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "scenes/loader/loader_scene.h"
+#include "scenes/main/gameplay_context.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+using namespace Engine;
+
+namespace Autoplay {
+
+namespace {
+
+bool IsUnder(const Entity& entity, std::string_view ancestor)
+{
+    for (const Entity* at = &entity; at; at = at->Parent())
+        if (at->Name() == ancestor)
+            return true;
+    return false;
+}
+
+bool IsShown(const Ui::Button& button, Vec2 screenSize)
+{
+    if (!button.GetEntity().IsActiveInHierarchy() || !button.IsInteractable())
+        return false;
+    const Vec2 centre = Ui::RectOf(button.GetEntity()).ScreenRect().Center();
+    return centre.x > 0 && centre.y > 0 && centre.x < screenSize.x && centre.y < screenSize.y;
+}
+
+} // namespace
+
+Ui::Button* Sight::FindButton(std::initializer_list<std::string_view> words) const
+{
+    for (const std::string_view word : words)
+        for (Ui::Button* button : buttons)
+            if (button->GetEntity().Name().find(word) != std::string::npos)
+                return button;
+    return nullptr;
+}
+
+Sight Look(Vec2 screenSize)
+{
+    Sight sight;
+    sight.screenSize = screenSize;
+    sight.isLoading = Scenes::Find(GameScenes::LoaderSceneName) != nullptr;
+    for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
+        if (context->IsInitialized())
+            sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
+    for (Ui::Button* button : Scenes::FindAll<Ui::Button>())
+        if (IsShown(*button, screenSize)) {
+            sight.buttons.push_back(button);
+            sight.isAdvertShown |= IsUnder(button->GetEntity(), "AdvertCards");
+            sight.isPopupOpen |= IsUnder(button->GetEntity(), "Popups") || sight.isAdvertShown;
+        }
+    // The advert cards and popups lie above the interface: their buttons come first.
+    const auto isInFront = [](Ui::Button* button) {
+        return IsUnder(button->GetEntity(), "Popups") || IsUnder(button->GetEntity(), "AdvertCards");
+    };
+    std::vector<Ui::Button*> ordered;
+    std::ranges::copy_if(sight.buttons, std::back_inserter(ordered), isInFront);
+    std::ranges::copy_if(sight.buttons, std::back_inserter(ordered), std::not_fn(isInFront));
+    sight.buttons = std::move(ordered);
+    return sight;
+}
+
+} // namespace Autoplay

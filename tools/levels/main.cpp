@@ -1,0 +1,237 @@
+// Writes assets/levels.json: the first regular levels, designed in patterns, their roads saved as the
+// level editor saves them, the road profiles and the difficulty table. Run it again after a change
+// here; the file it writes is what the game reads, and what the level editor later opens and saves.
+//
+//     build/release/bin/levels assets/levels.json
+
+#include "engine/core/files.h"
+#include "engine/storage/json.h"
+#include "game/data/levels_data.h"
+#include "game/data/road_saving.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace Game::DataTypes;
+using Game::Constants::LevelType;
+
+namespace {
+
+/// Grid columns across the road; whole steps at 0, 4 and 8, four cells to a step along the road.
+constexpr int Columns = 9;
+constexpr int CellsToStep = 4;
+constexpr int RoadSteps = 13;
+
+constexpr LevelObjectType Hero = LevelObjectType::MobA;
+constexpr LevelObjectType Red = LevelObjectType::MobB;
+constexpr LevelObjectType Yellow = LevelObjectType::MobC;
+
+/// A road's objects as they are drawn into its grid.
+struct Grid {
+    std::vector<LevelObjectData> objects;
+
+    void Put(LevelObjectType type, int x, int z)
+    {
+        if (x >= 0 && x < Columns && z >= 0 && z <= CellsToStep * (RoadSteps - 1))
+            objects.emplace_back(type, Engine::Vec3(x, 0, z));
+    }
+
+    /// A line along the road in one column, a mob every `every` rows.
+    Grid& Line(LevelObjectType type, int x, int from, int to, int every = 4)
+    {
+        for (int z = from; z <= to; z += every)
+            Put(type, x, z);
+        return *this;
+    }
+
+    /// A line that drifts from one column to another.
+    Grid& Diagonal(LevelObjectType type, int fromX, int toX, int from, int to, int every = 4)
+    {
+        for (int z = from; z <= to; z += every) {
+            const float t = to == from ? 0.0f : static_cast<float>(z - from) / static_cast<float>(to - from);
+            Put(type, static_cast<int>(std::lround(fromX + (toX - fromX) * t)), z);
+        }
+        return *this;
+    }
+
+    /// A line that swings from side to side over the whole width, `period` rows a swing.
+    Grid& Slalom(LevelObjectType type, int from, int to, int period, int every = 2)
+    {
+        for (int z = from; z <= to; z += every) {
+            const double phase = 2 * 3.14159265358979 * (z - from) / period;
+            Put(type, static_cast<int>(std::lround(4 + 4 * std::sin(phase))), z);
+        }
+        return *this;
+    }
+
+    /// A block of mobs over columns and rows, every second cell.
+    Grid& Block(LevelObjectType type, int fromX, int toX, int from, int to)
+    {
+        for (int z = from; z <= to; z += 2)
+            for (int x = fromX; x <= toX; x += 2)
+                Put(type, x, z);
+        return *this;
+    }
+};
+
+class Database {
+public:
+    Database()
+    {
+        // The profiles' meshes are made by the game scene.
+        levels._roadProfiles = {Engine::Json::Read<RoadProfileData>(
+            R"({"_type": 0, "_mesh": "Meshes/road_flat", "_colliderMesh": "Meshes/road_flat_collider"})")};
+        levels._difficultyData = {Difficulty(1, 10, 9), Difficulty(4, 10, 9.5f), Difficulty(8, 8, 10),
+                                  Difficulty(15, 6, 10.5f)};
+    }
+
+    /// A new regular level of these roads, each saved as the editor would save it in that level.
+    void AddLevel(const std::vector<Grid>& roads)
+    {
+        auto level = std::make_shared<LevelData>();
+        level->Type = LevelType::Regular;
+        const int number = _regularCount++;
+        for (const Grid& grid : roads) {
+            auto road = std::make_shared<RoadData>(_nextRoadId++);
+            road->Steps = RoadSteps;
+            SaveRoad(*road, grid.objects, LevelType::Regular, number);
+            levels._roads.push_back(road);
+            level->Segments.emplace_back(LevelSegmentType::Road, road->Id());
+        }
+        level->Id = static_cast<int>(levels._levels.size());
+        levels._levels.push_back(level);
+    }
+
+    LevelsData levels;
+
+private:
+    static DifficultyData Difficulty(int minLevel, int bossLevelDelta, float heroSpeed)
+    {
+        return Engine::Json::Read<DifficultyData>(
+            fmt::format(R"({{"_minLevel": {}, "_bossLevelDelta": {}, "_heroSpeed": {}}})", minLevel,
+                        bossLevelDelta, heroSpeed));
+    }
+
+    int _nextRoadId = 0;
+    int _regularCount = 0;
+};
+
+/// One new thing at a time: steering onto a line of the hero's colour; one other colour to avoid; the
+/// third colour and a fork to choose a side at; slaloms between gates; then a lure beside a trap.
+void Design(Database& db)
+{
+    // 0: follow the line as it moves across the road.
+    db.AddLevel({Grid().Line(Hero, 4, 4, 28).Diagonal(Hero, 4, 0, 32, 48),
+                 Grid().Line(Hero, 0, 0, 16).Diagonal(Hero, 0, 8, 20, 40).Line(Hero, 8, 44, 48),
+                 Grid().Diagonal(Hero, 8, 4, 0, 20).Line(Hero, 4, 24, 48)});
+
+    // 1: red crowds stand on the line; steer around them onto the green.
+    db.AddLevel(
+        {Grid().Line(Hero, 4, 4, 20).Block(Red, 2, 6, 24, 28).Line(Hero, 0, 24, 36).Line(Hero, 8, 40, 48),
+         Grid()
+             .Line(Hero, 8, 0, 12)
+             .Block(Red, 6, 8, 16, 20)
+             .Diagonal(Hero, 8, 2, 16, 36)
+             .Block(Red, 0, 4, 40, 44)
+             .Line(Hero, 6, 40, 48),
+         Grid()
+             .Line(Hero, 4, 0, 12)
+             .Line(Red, 0, 0, 48, 8)
+             .Line(Red, 8, 0, 48, 8)
+             .Slalom(Hero, 16, 48, 32, 4)});
+
+    // 2: the third colour, and forks: a red spine splits the road, green on one side, yellow on the other.
+    db.AddLevel(
+        {Grid().Line(Hero, 4, 0, 12).Line(Red, 4, 16, 48, 4).Line(Hero, 1, 16, 48).Line(Yellow, 7, 16, 48),
+         Grid()
+             .Line(Yellow, 4, 0, 8)
+             .Line(Hero, 8, 0, 12)
+             .Line(Red, 4, 12, 40, 4)
+             .Line(Yellow, 1, 16, 40)
+             .Line(Hero, 7, 16, 40)
+             .Line(Hero, 4, 44, 48),
+         Grid()
+             .Block(Yellow, 0, 2, 0, 6)
+             .Block(Red, 6, 8, 0, 6)
+             .Line(Hero, 4, 0, 24)
+             .Line(Red, 4, 28, 48, 4)
+             .Line(Hero, 0, 28, 48)
+             .Line(Yellow, 8, 28, 48)});
+
+    // 3: slaloms through gates: each gate has one green gap between red and yellow.
+    db.AddLevel({Grid()
+                     .Slalom(Hero, 0, 48, 24, 4)
+                     .Block(Red, 0, 0, 10, 14)
+                     .Block(Red, 8, 8, 22, 26)
+                     .Block(Yellow, 0, 0, 34, 38)
+                     .Block(Yellow, 8, 8, 46, 48),
+                 Grid()
+                     .Line(Hero, 0, 0, 8)
+                     .Block(Red, 2, 8, 4, 8)
+                     .Line(Hero, 4, 16, 24)
+                     .Block(Yellow, 0, 2, 18, 22)
+                     .Block(Red, 6, 8, 18, 22)
+                     .Line(Hero, 8, 32, 40)
+                     .Block(Yellow, 0, 6, 34, 38)
+                     .Line(Hero, 4, 44, 48),
+                 Grid()
+                     .Line(Hero, 6, 0, 12)
+                     .Block(Red, 0, 4, 0, 12)
+                     .Diagonal(Hero, 6, 2, 16, 32)
+                     .Block(Yellow, 6, 8, 20, 32)
+                     .Line(Hero, 2, 36, 48)
+                     .Block(Red, 4, 8, 38, 46),
+                 // A fork whose sides swap halfway: green left, then green right.
+                 Grid()
+                     .Line(Red, 4, 0, 48, 4)
+                     .Line(Hero, 1, 0, 20, 8)
+                     .Line(Yellow, 7, 0, 20)
+                     .Line(Yellow, 1, 28, 48)
+                     .Line(Hero, 7, 28, 48, 8)});
+
+    // 4: a lure beside a trap: a thick green crowd right next to red, and a lean line of green far
+    // from both; then everything together.
+    db.AddLevel({Grid()
+                     .Line(Hero, 0, 0, 48)
+                     .Block(Hero, 4, 6, 12, 18)
+                     .Block(Red, 8, 8, 10, 20)
+                     .Block(Red, 2, 2, 10, 20)
+                     .Block(Yellow, 4, 6, 32, 40),
+                 Grid()
+                     .Line(Hero, 8, 0, 20)
+                     .Block(Yellow, 4, 6, 4, 16)
+                     .Slalom(Hero, 24, 48, 24, 4)
+                     .Line(Red, 4, 28, 44, 8),
+                 Grid()
+                     .Block(Hero, 2, 4, 0, 6)
+                     .Block(Red, 0, 0, 0, 6)
+                     .Block(Red, 6, 6, 0, 6)
+                     .Line(Hero, 8, 12, 48)
+                     .Block(Yellow, 2, 6, 20, 28)
+                     .Line(Hero, 0, 32, 48)
+                     .Block(Red, 2, 6, 40, 48),
+                 Grid()
+                     .Slalom(Hero, 0, 48, 32, 4)
+                     .Block(Yellow, 0, 2, 8, 12)
+                     .Block(Red, 6, 8, 24, 28)
+                     .Block(Yellow, 0, 2, 40, 44)});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Writes the level database with the first regular levels.");
+    std::string path = "assets/levels.json";
+    app.add_option("path", path, "where to write it");
+    CLI11_PARSE(app, argc, argv);
+
+    Database db;
+    Design(db);
+    Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
+    fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());
+    return 0;
+}
