@@ -157,6 +157,14 @@ TEST_F(AdPopups, AWatchedVideoClaimsTheMultipliedRewardFromItsButton)
     EXPECT_EQ(journal.Take(), Texts{"flash"});
     EXPECT_FALSE(winView->GetEntity().IsActiveSelf());
     EXPECT_FALSE(context->Find<WinPopupController>().IsShowed()) << "the manager's wait ends";
+
+    // The next showing asks again, and now finds nothing ready.
+    ::Host::StandInAnswers none = host->Answers();
+    none.ready.clear();
+    Engine::Host::Install(std::make_shared<::Host::StandInHost>(none));
+    ShowWin(4, 1, 5);
+    EXPECT_FALSE(IsShown(pair.CtaButton()));
+    EXPECT_TRUE(IsShown(pair.SecondButton()));
 }
 
 TEST_F(AdPopups, AFailedVideoBringsTheDeclineButtonAndLeavesTheOfferOpen)
