@@ -60,6 +60,19 @@ std::string FreshDataFolder()
     return folder.string();
 }
 
+/// The phase of play that a picture is taken of: the level, the hero's state and the popups' buttons.
+std::string Phase(const Autoplay::Sight& sight)
+{
+    std::string phase = sight.model
+                            ? fmt::format("{} {} {}", sight.model->Level, EnumName(sight.model->LevelType),
+                                          EnumName(sight.model->HeroState))
+                            : "loading";
+    if (sight.isPopupOpen)
+        for (const Ui::Button* button : sight.buttons)
+            phase += " " + button->GetEntity().Name();
+    return phase;
+}
+
 /// What the game stands at, to tell a stuck game from one that moves on.
 std::string Stamp(const Autoplay::Sight& sight)
 {
@@ -155,6 +168,8 @@ int main(int argc, char** argv)
     int gemsAtStart = 0;
     double lastProgress = 0;
     std::string lastStamp;
+    std::string lastPhase;
+    long shotAt = -1;
     bool hasFocus = true;
     std::shared_ptr<Autoplay::Observer> observer;
     const Game::Models::GameModel* model = nullptr;
@@ -184,13 +199,16 @@ int main(int argc, char** argv)
             gemsAtStart = model->GemsBalance;
         }
         if (const std::string stamp = Stamp(sight); stamp != lastStamp) {
-            if (window && (lastStamp.empty() ||
-                           stamp.substr(0, stamp.find(' ')) != lastStamp.substr(0, lastStamp.find(' ')) ||
-                           sight.isPopupOpen))
-                ScreenCapture::Save(fmt::format("{}/{:06}.png", options.shotsFolder, frame));
             lastStamp = stamp;
             lastProgress = Time::UnscaledNow();
         }
+        if (const std::string phase = Phase(sight); window && phase != lastPhase) {
+            // Half a second in, once the phase has settled on the screen.
+            lastPhase = phase;
+            shotAt = frame + 30;
+        }
+        if (frame == shotAt)
+            ScreenCapture::Save(fmt::format("{}/{:06}.png", options.shotsFolder, frame));
 
         hands.BeginFrame();
         bool focus = hasFocus;
