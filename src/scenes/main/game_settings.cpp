@@ -11,17 +11,29 @@
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/localization_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
+#include "game/data/win_popup_settings.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/templates/fight_templates.h"
 #include "scenes/templates/level_templates.h"
+#include "sdk/core_manager.h"
 
 namespace GameScenes {
 
 using namespace Game::Configs;
+
+std::shared_ptr<LocalizationSettings> LocalizedTexts()
+{
+    std::shared_ptr<LocalizationSettings> texts = LoadSettings<LocalizationSettings>();
+    Mivo::CoreManager* core = Mivo::CoreManager::Instance();
+    texts->Initialize(core ? core->GetChannel() : std::string());
+    texts->SetLanguage(Engine::Device::Get().language);
+    return texts;
+}
 
 void AddGameSettings(Corvix::Essence::ContextBase& context)
 {
@@ -43,6 +55,8 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<BreakableWallSettings>());
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
+    context.AddSettings(LoadSettings<WinPopupSettings>());
+    context.AddSettings(LocalizedTexts());
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));

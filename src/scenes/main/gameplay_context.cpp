@@ -26,6 +26,8 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "platform/ads/banners_controller.h"
+#include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
@@ -38,8 +40,11 @@
 #include "ui/hud/rage_bar_controller.h"
 #include "ui/hud/timeout_bar_controller.h"
 #include "ui/hud/upgrade_buttons_controller.h"
+#include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
+#include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/win_popup_controller.h"
 
 namespace Game {
 
@@ -162,14 +167,23 @@ void GameplayContext::InstallBindings()
     BindController<GemRushController>().NonLazy();
 
     // Mediators
+    BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();
 
     // Popups
+    BindFromHierarchy<Views::Popups::RevivePopupView>();
+    BindFromHierarchy<Views::Popups::WinPopupView>();
     BindFromHierarchy<RagePopupView>();
+    BindController<Popups::RevivePopupController>().NonLazy();
+    BindController<Popups::WinPopupController>().NonLazy();
     BindController<RagePopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 
     // Infrastructure
     Bind<Features::Infra::Services::RewardedVideoService>();
+    Bind<Features::Infra::Services::InterstitialService>();
+    BindController<Ads::BannersController>();
+    BindController<Ads::InterstitialController>();
+    BindController<Ads::RewardedVideoController>();
 }
 
 } // namespace Game

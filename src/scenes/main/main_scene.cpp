@@ -21,6 +21,7 @@ void BuildMainScene(Entity& root)
     hud.Add<Ui::Canvas>().SetSortingOrder(0);
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
+    BuildPopupObjects(popups);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));

@@ -4,6 +4,12 @@
 #include "engine/scene/entity.h"
 #include "framework/essence/context_base.h"
 
+#include <memory>
+
+namespace Game::Configs {
+class LocalizationSettings;
+}
+
 /// The parts of the game scene, each built by the file of its feature. `world` and `hud` lie below the
 /// gameplay context's entity, so the context finds their views.
 namespace GameScenes {
@@ -27,6 +33,12 @@ Engine::Entity& BuildRagePopup(Engine::Entity& popups);
 /// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
 /// view. The rage offer's panel keeps the mini-video advert away while it is open.
 void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
+
+/// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
+void BuildPopupObjects(Engine::Entity& popups);
+
+/// The interface's texts, in the player's language, registered by id.
+std::shared_ptr<Game::Configs::LocalizationSettings> LocalizedTexts();
 
 /// Every settings record that the game scene reads, for the context's settings list.
 void AddGameSettings(Corvix::Essence::ContextBase& context);

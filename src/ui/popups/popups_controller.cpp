@@ -1,6 +1,8 @@
 #include "ui/popups/popups_controller.h"
 
 #include "engine/core/enum_name.h"
+#include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/win_popup_controller.h"
 
 namespace Game::Controllers::Popups {
 
@@ -11,6 +13,8 @@ void PopupsController::OnInitialized()
 {
     // The popups register here, in this order, as each of them joins the game: ChestRoom, FreeUpgrade,
     // LimitedOffer, Revive, Settings, Skin, Win.
+    RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<WinPopupController>(PopupType::Win);
 }
 
 std::string PopupsController::TypeName(PopupType type)

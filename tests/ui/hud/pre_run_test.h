@@ -61,6 +61,12 @@ private:
 
 /// The pre-run HUD and the rage offer as the game scene builds them, on their two canvases, with the
 /// context binding what they need and a stand-in host answering for the adverts.
+/// The popup manager without the game's popups, which these screens do not show.
+class NoPopups : public Game::Controllers::Popups::PopupsController {
+protected:
+    void OnInitialized() override {}
+};
+
 class PreRun : public CanvasTest {
 protected:
     PreRun()
@@ -114,7 +120,7 @@ protected:
             c.BindController<Controllers::Canvas::RageBarController>();
             c.BindController<Controllers::Canvas::UpgradeButtonsController>();
             c.BindController<Controllers::Canvas::RagePopupController>();
-            c.Bind<Services::IPopupsManager, Controllers::Popups::PopupsController>();
+            c.Bind<Services::IPopupsManager, NoPopups>();
             c.Bind<Features::Infra::Services::RewardedVideoService>();
         });
         RunFrames(2);

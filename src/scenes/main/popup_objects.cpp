@@ -1,0 +1,248 @@
+#include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
+#include "engine/particles/canvas_particles.h"
+#include "engine/scene/entity.h"
+#include "engine/storage/resources.h"
+#include "game/components/buttons/rewards_button.h"
+#include "game/components/localized_text_view.h"
+#include "game/data/localization_settings.h"
+#include "scenes/main/scene_parts.h"
+#include "scenes/widgets.h"
+#include "sdk/game_manager.h"
+#include "ui/popups/cta_buttons_pair_view.h"
+#include "ui/popups/revive_popup_view.h"
+#include "ui/popups/win_popup_view.h"
+
+using namespace Engine;
+using namespace Engine::Ui;
+using namespace Game::Components::Buttons;
+using namespace Game::Views::Canvas;
+using namespace Game::Views::Popups;
+
+namespace GameScenes {
+
+namespace {
+
+namespace Look {
+constexpr Color Claim = Palette::Action;
+
+constexpr Color Plain = Palette::Dimmed;
+
+constexpr Color Disabled = Color::Rgb(0x9E9E9E);
+constexpr Color Ink = Palette::WarmOutline;
+constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
+constexpr Color HeartRed = Color::Rgb(0xEF3B4C);
+/// The panel and its buttons keep above the native advert, which may reach this far above the centre
+/// of a 3:4 screen; the buttons' lowest edge stands higher still.
+constexpr float PanelCentre = 490;
+constexpr Vec2 PanelSize = {940, 800};
+/// The lip below the face of the interface's buttons.
+constexpr float Lip = 14;
+} // namespace Look
+
+std::string Localized(const std::string& id)
+{
+    return LocalizedTexts()->GetLocalizedText(id).value_or(id);
+}
+
+/// A label of our own, in the player's language, which the localization applier knows by its id.
+Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
+                        float fontSize, Color color, Color outline)
+{
+    Text& label = AddLabel(parent, name, Localized(id), at, size, fontSize, color, outline);
+    label.SetBestFit(true, fontSize * 0.6f);
+    label.GetEntity().Add<Game::Components::LocalizedTextView>(id);
+    return label;
+}
+
+struct LippedButton {
+    Entity& entity;
+    Entity& face;
+    Image& faceImage;
+    Button& button;
+};
+
+/// The interface's large button with a lip, and the parts of it that the popups' buttons take.
+LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face)
+{
+    Button& button = AddButton(parent, name, "", at, size, face);
+    Entity& faceEntity = button.face->GetEntity();
+    return {button.GetEntity(), faceEntity, *faceEntity.Get<Image>(), button};
+}
+
+/// A button that offers a reward: an icon of the video (or a spinner while one loads), the amount and a
+/// gem. A decline button has neither video nor spinner.
+RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face,
+                                Color outline, bool isDecline)
+{
+    LippedButton built = AddLippedButton(parent, name, at, size, face);
+    const float h = size.y - Look::Lip;
+    Entity& content = AddPanel(built.face, "Content", {}, {size.x, h});
+    const float icon = h * 0.62f;
+    Entity& video = AddPicture(content, "Video", "icon_video", {-size.x * 0.5f + icon * 0.5f + 40, 0},
+                               {icon * 1.2f, icon * 0.9f});
+    Entity& spinner = AddPicture(content, "Spinner", "popup_spinner",
+                                 video.Get<RectTransform>()->AnchoredPosition(), {icon * 0.9f, icon * 0.9f});
+    spinner.SetActive(false);
+    const float textWidth = size.x - 2 * icon - 120;
+    Text& amount = AddLabel(content, "Amount", "0", {isDecline ? -icon * 0.35f : 0, 0}, {textWidth, h * 0.8f},
+                            h * 0.58f, Palette::White, outline);
+    AddPicture(content, "Gem", "icon_gem", {size.x * 0.5f - icon * 0.5f - 40, 0}, {icon, icon});
+    auto& rewards = built.entity.Add<RewardsButton>(
+        RewardsButtonParts{._rewardsText = amount},
+        CtaButtonParts{._spinnerTransform = spinner,
+                       ._videoIcon = *video.Get<Image>(),
+                       ._image = built.faceImage,
+                       ._normalColor = face,
+                       ._disabledColor = Look::Disabled},
+        TextButtonParts{._button = built.button, ._text = amount, ._rectTransform = &RectOf(built.entity)});
+    if (isDecline)
+        rewards.SetAdsAvailable(false);
+    return rewards;
+}
+
+/// The backdrop, and the cream panel high on the screen, clear of the native advert below it.
+BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId)
+{
+    RectOf(popup).Stretch();
+    Image& backdrop = AddPanel(popup, "Backdrop").Add<Image>();
+    Entity& panel =
+        AddPicture(popup, "Panel", "ui_panel", {0, Look::PanelCentre}, Look::PanelSize, Palette::Panel, 60);
+    Entity& ribbon =
+        AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 65}, {640, 224});
+    AddLocalizedLabel(ribbon, "Title", titleId, {0, 20}, {470, 130}, 84, Palette::White,
+                      Color::Rgb(0x8E1B1B));
+    return {._backdrop = backdrop, ._panel = panel};
+}
+
+void BuildWinPopup(Entity& popups)
+{
+    Entity& popup = AddPanel(popups, "WinPopup");
+    // Inactive from the start: the popup's own wiring comes before its parts first run.
+    popup.SetActive(false);
+    BasePopupViewParts frame = AddPopupFrame(popup, "win_title");
+    Entity& panel = frame._panel;
+
+    Entity& rays =
+        AddPicture(panel, "Rays", "hud_shine", {0, 140}, {440, 440}, Palette::Gold.WithAlpha(0.5f));
+    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_happy", {0, 140}, {140, 140});
+
+    Entity& line = AddPanel(panel, "Rewards", {0, 0}, {900, 110});
+    Entity& mobs = AddPanel(line, "Mobs", {-235, 0}, {430, 130});
+    AddPicture(mobs, "Mob", "popup_mob", {-165, 0}, {110, 110});
+    Text& mobsText = AddLabel(mobs, "Amount", "+0", {-30, 0}, {160, 120}, 80, Palette::White, Look::Ink);
+    Text& multiplier =
+        AddLabel(mobs, "Multiplier", "X1.0", {135, 0}, {160, 110}, 68, Palette::Gold, Look::Ink);
+    Entity& equal =
+        AddLabel(line, "Equal", "=", {30, 0}, {70, 120}, 90, Palette::White, Look::Ink).GetEntity();
+    Text& gemsText = AddLabel(line, "Gems", "+0", {200, 0}, {220, 120}, 84, Palette::White, Look::Ink);
+    AddPicture(line, "Gem", "icon_gem", {365, 0}, {100, 100});
+
+    Entity& buttons = AddPanel(panel, "Buttons");
+    RectOf(buttons).Stretch();
+    RewardsButton& multiplied = AddRewardsButton(buttons, "ClaimMultiplied", {0, -160}, {640, 170},
+                                                 Look::Claim, Look::ClaimOutline, false);
+    RewardsButton& plain =
+        AddRewardsButton(buttons, "Claim", {0, -323}, {360, 104}, Look::Plain, Palette::Outline, true);
+
+    Entity& confetti = AddPanel(panel, "Confetti", {0, 120}, {10, 10});
+    auto& effect = confetti.Add<CanvasParticles>();
+    effect.Use("confetti");
+
+    auto& pair = buttons.Add<CtaButtonsPairView>(
+        {._adType = "double_mfzs",
+         ._ctaButton = multiplied,
+         ._secondButton = plain,
+         ._rewardedVideoTrigger = Game::Constants::RewardedVideoTrigger::GemsDoubled});
+
+    popup.Add<WinPopupView>({._claimMultipliedButton = multiplied,
+                             ._claimButton = plain,
+                             ._ctaButtons = pair,
+                             ._mobsAmountText = mobsText,
+                             ._gemsAmountText = gemsText,
+                             ._multiplierText = multiplier,
+                             ._emojiImage = emoji,
+                             ._mobsLayout = mobs,
+                             ._objEqual = equal,
+                             ._shineTransforms = {&rays},
+                             ._effects = {&effect}},
+                            frame);
+}
+
+void BuildRevivePopup(Entity& popups)
+{
+    Entity& popup = AddPanel(popups, "RevivePopup");
+    popup.SetActive(false);
+    BasePopupViewParts frame = AddPopupFrame(popup, "revive_title");
+    Entity& panel = frame._panel;
+
+    Entity& heartHolder = AddPanel(panel, "Heart", {0, 95}, {250, 250});
+    AddPicture(heartHolder, "Empty", "popup_heart", {}, {250, 250}, Color::Rgb(0xF3D9D4));
+    Entity& fill = AddPicture(heartHolder, "Fill", "popup_heart", {}, {250, 250}, Look::HeartRed);
+    Image& heart = *fill.Get<Image>();
+    heart.SetType(Image::Type::Filled);
+    heart.SetFillMethod(Image::FillMethod::Vertical);
+    Text& timer =
+        AddLabel(heartHolder, "Timer", "5", {0, 12}, {180, 150}, 124, Palette::White, Color::Rgb(0x7A1020));
+    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_sad", {-300, 110}, {140, 140});
+
+    Entity& buttons = AddPanel(panel, "Buttons");
+    RectOf(buttons).Stretch();
+    LippedButton watch = AddLippedButton(buttons, "Watch", {0, -160}, {640, 170}, Look::Claim);
+    const float h = 170 - Look::Lip;
+    Entity& video = AddPicture(watch.face, "Video", "icon_video", {-220, 0}, {116, 87});
+    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-220, 0}, {90, 90});
+    spinner.SetActive(false);
+    Text& watchText = AddLabel(watch.face, "Label", Localized("Revive"), {50, 0}, {440, h * 0.8f}, h * 0.5f,
+                               Palette::White, Look::ClaimOutline);
+    auto& cta = watch.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = spinner,
+                                                           ._videoIcon = *video.Get<Image>(),
+                                                           ._image = watch.faceImage,
+                                                           ._normalColor = Look::Claim,
+                                                           ._disabledColor = Look::Disabled},
+                                            TextButtonParts{._button = watch.button,
+                                                            ._text = watchText,
+                                                            ._rectTransform = &RectOf(watch.entity)});
+
+    LippedButton decline = AddLippedButton(buttons, "Cancel", {0, -323}, {400, 104}, Look::Plain);
+    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
+                                          Palette::White, Palette::Outline);
+    Entity& noIcon = AddPanel(decline.face, "NoIcon");
+    noIcon.SetActive(false);
+    auto& cancel = decline.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = noIcon,
+                                                                ._videoIcon = noIcon.Add<Image>(),
+                                                                ._image = decline.faceImage,
+                                                                ._normalColor = Look::Plain,
+                                                                ._disabledColor = Look::Disabled},
+                                                 TextButtonParts{._button = decline.button,
+                                                                 ._text = declineText,
+                                                                 ._rectTransform = &RectOf(decline.entity)});
+    cancel.SetAdsAvailable(false);
+
+    auto& pair = buttons.Add<CtaButtonsPairView>(
+        {._adType = "revive_mfzs", ._ctaButton = cta, ._secondButton = cancel});
+
+    popup.Add<RevivePopupView>(
+        {._timerText = timer,
+         ._emojiImage = emoji,
+         ._heartImage = heart,
+         ._heartTransform = heartHolder,
+         ._ctaButton = cta,
+         ._cancelButton = cancel,
+         ._ctaButtons = pair,
+         ._heartPulseCurve = {{{0, 1}, {0.15f, 1.12f}, {0.3f, 0.98f}, {0.45f, 1.06f}, {1, 1}}}},
+        frame);
+}
+
+} // namespace
+
+void BuildPopupObjects(Entity& popups)
+{
+    // The persistent helper that the popups' buttons and delays run on; the first scene makes it.
+    if (!GameManager::Instance())
+        Entity::Create("GameManager").Add<GameManager>();
+    BuildRevivePopup(popups);
+    BuildWinPopup(popups);
+}
+
+} // namespace GameScenes
