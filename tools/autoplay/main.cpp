@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 
@@ -59,6 +60,17 @@ std::string FreshDataFolder()
                                     std::chrono::steady_clock::now().time_since_epoch().count());
     return folder.string();
 }
+
+/// One run of a level, from its start to the end of its popups.
+struct Attempt {
+    int level = 0;
+    std::string type;
+    double start = 0;
+    int gems = 0;
+    std::string result;
+    double seconds = 0;
+    double reportAt = 0;
+};
 
 /// The phase of play that a picture is taken of: the level, the hero's state and the popups' buttons.
 std::string Phase(const Autoplay::Sight& sight)
@@ -164,8 +176,8 @@ int main(int argc, char** argv)
     Autoplay::Player player(style, options.seed);
     Autoplay::Hands hands;
     int attempts = 0;
-    double attemptStart = 0;
-    int gemsAtStart = 0;
+    Attempt attempt;
+    std::deque<Attempt> finished;
     double lastProgress = 0;
     std::string lastStamp;
     std::string lastPhase;
@@ -183,20 +195,30 @@ int main(int argc, char** argv)
             for (Game::GameplayContext* context : Engine::Scenes::FindAll<Game::GameplayContext>()) {
                 observer = std::make_shared<Autoplay::Observer>();
                 observer->progressed = [&] { lastProgress = Time::UnscaledNow(); };
+                observer->started = [&] {
+                    attempt = {.level = model->Level,
+                               .type = EnumName(model->LevelType),
+                               .start = Time::UnscaledNow(),
+                               .gems = model->GemsBalance};
+                };
                 observer->attemptEnded = [&](const std::string& result) {
-                    ++attempts;
-                    fmt::print(
-                        "{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{}}}\n",
-                        model->Level, EnumName(model->LevelType), result, Time::UnscaledNow() - attemptStart,
-                        model->GemsBalance - gemsAtStart);
-                    std::fflush(stdout);
-                    attemptStart = Time::UnscaledNow();
-                    gemsAtStart = model->GemsBalance;
+                    // The gems of a win fly into the balance after its popup: counted a little later.
+                    attempt.result = result;
+                    attempt.seconds = Time::UnscaledNow() - attempt.start;
+                    attempt.reportAt = Time::UnscaledNow() + 3;
+                    finished.push_back(attempt);
                 };
                 context->RootController()->AddController(observer);
             }
-            attemptStart = Time::UnscaledNow();
-            gemsAtStart = model->GemsBalance;
+        }
+        while (!finished.empty() &&
+               (finished.front().reportAt <= Time::UnscaledNow() || frame + 1 == options.frames)) {
+            const Attempt& done = finished.front();
+            fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{}}}\n",
+                       done.level, done.type, done.result, done.seconds, model->GemsBalance - done.gems);
+            std::fflush(stdout);
+            finished.pop_front();
+            ++attempts;
         }
         if (const std::string stamp = Stamp(sight); stamp != lastStamp) {
             lastStamp = stamp;

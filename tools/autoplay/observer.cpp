@@ -14,8 +14,13 @@ Observer::Observer()
         if (progressed)
             progressed();
     };
-    for (const auto* key : {&LevelEvents::Load, &LevelEvents::Started, &LevelEvents::Respawn})
+    for (const auto* key : {&LevelEvents::Load, &LevelEvents::Respawn})
         AddListener(*key, moved);
+    AddListener(LevelEvents::Started, [this, moved] {
+        moved();
+        if (started && _result.empty())
+            started();
+    });
     AddListener(LevelEvents::Completed, [this, moved] {
         _result = "won";
         moved();

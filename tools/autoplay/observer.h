@@ -16,6 +16,8 @@ public:
 
     /// "won" or the FailType's name; raised when the attempt's popups are done with.
     std::function<void(const std::string& result)> attemptEnded;
+    /// A run has begun.
+    std::function<void()> started;
     /// Anything that moves the game on.
     std::function<void()> progressed;
 

@@ -134,27 +134,33 @@ void Player::Press(const Sight& sight, Hands& hands)
 
 void Player::Steer(const Sight& sight, Hands& hands)
 {
-    // Aims for the nearest mob of the hero's own colour ahead, unless another colour stands closer in
-    // its way; drags the finger as far across as the hero has to go.
-    float target = _steerX;
-    const Vec2* nearest = nullptr;
-    for (const Vec2& mob : sight.friends)
-        if (mob.y > 0.5f && (!nearest || mob.y < nearest->y))
-            nearest = &mob;
-    if (nearest)
-        target = nearest->x;
-    for (const Vec2& foe : sight.foes)
-        if (foe.y > 0.5f && foe.y < 6 && std::abs(foe.x - target) < 1.2f)
-            target += foe.x > target ? -1.6f : 1.6f;
-    _steerX = std::clamp(target, -4.0f, 4.0f);
-    // The run turns a slide of the finger into a slide of the hero; the finger follows the gap.
+    // Aims for the mob of the hero's own colour that is cheapest to reach (near ahead, little to the
+    // side), and keeps clear of other colours just in front; drags the finger across as far as the
+    // hero still has to go.
     const float heroX = sight.model->HeroPosition.x;
+    float target = _steerX;
+    float best = 1e9f;
+    for (const Vec2& mob : sight.friends) {
+        if (mob.y < 0.3f)
+            continue;
+        const float cost = mob.y + std::abs(mob.x - heroX) * 3;
+        if (cost < best) {
+            best = cost;
+            target = mob.x;
+        }
+    }
+    for (const Vec2& foe : sight.foes)
+        if (foe.y > 0 && foe.y < 5 && std::abs(foe.x - target) < 1.1f)
+            target = foe.x + (target >= foe.x ? 1.2f : -1.2f);
+    _steerX = std::clamp(target, -4.0f, 4.0f);
     const float width = sight.screenSize.x;
-    if (_fingerX < 0 || _fingerX < width * 0.05f || _fingerX > width * 0.95f) {
+    if (_fingerX < width * 0.05f || _fingerX > width * 0.95f) {
+        // Out of room for the finger: lift it and put it down in the middle again.
         hands.Release();
         _fingerX = width * 0.5f;
+        return;
     }
-    _fingerX += std::clamp((_steerX - heroX) * width * 0.02f, -width * 0.03f, width * 0.03f);
+    _fingerX += std::clamp((_steerX - heroX) * width * 0.03f, -width * 0.03f, width * 0.03f);
     hands.Drag({_fingerX, sight.screenSize.y * 0.3f});
 }
 

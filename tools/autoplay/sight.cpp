@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
 
@@ -50,6 +51,18 @@ Sight Look(Vec2 screenSize)
     for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
         if (context->IsInitialized())
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
+    if (sight.model) {
+        const Vec3 hero = sight.model->HeroPosition;
+        for (Game::Views::Gameplay::MobView* mob : Scenes::FindAll<Game::Views::Gameplay::MobView>()) {
+            if (mob->IsCollapseMode())
+                continue;
+            const Vec3 at = mob->GetEntity().Position() - hero;
+            if (at.z < -1 || at.z > 30)
+                continue;
+            (mob->Color() == sight.model->HeroColor ? sight.friends : sight.foes)
+                .push_back({at.x + hero.x, at.z});
+        }
+    }
     for (Ui::Button* button : Scenes::FindAll<Ui::Button>())
         if (IsShown(*button, screenSize)) {
             sight.buttons.push_back(button);
