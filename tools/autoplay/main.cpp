@@ -66,7 +66,6 @@ struct Attempt {
     int level = 0;
     std::string type;
     double start = 0;
-    int gems = 0;
     std::string result;
     double seconds = 0;
     double reportAt = 0;
@@ -85,15 +84,15 @@ std::string Phase(const Autoplay::Sight& sight)
     return phase;
 }
 
-/// What the game stands at, to tell a stuck game from one that moves on.
+/// What the game stands at, to tell a stuck game from one that moves on. The hero's place is left out:
+/// a hero that runs on past the end of the road forever is stuck too.
 std::string Stamp(const Autoplay::Sight& sight)
 {
     if (!sight.model)
         return sight.isLoading ? "loading" : "no game";
     const Game::Models::GameModel& model = *sight.model;
-    return fmt::format("{} {} {} {:.0f} {} {} {}", model.Level, EnumName(model.LevelType),
-                       EnumName(model.HeroState), model.HeroPosition.z, model.HeroLevel, model.GemsBalance,
-                       sight.buttons.size());
+    return fmt::format("{} {} {} {} {} {}", model.Level, EnumName(model.LevelType), EnumName(model.HeroState),
+                       model.HeroLevel, model.GemsBalance, sight.buttons.size());
 }
 
 } // namespace
@@ -141,6 +140,8 @@ int main(int argc, char** argv)
             ++errors;
     });
 
+    // Nobody listens to an automatic player.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Random::Reseed(static_cast<int>(options.seed));
     Application application({.assetsFolder = options.assetsFolder, .dataFolder = options.dataFolder});
     std::unique_ptr<Window> window;
@@ -178,6 +179,8 @@ int main(int argc, char** argv)
     int attempts = 0;
     Attempt attempt;
     std::deque<Attempt> finished;
+    // The balance when the last attempt was reported: what the next one brings is counted from there.
+    int reportedGems = 0;
     double lastProgress = 0;
     std::string lastStamp;
     std::string lastPhase;
@@ -192,14 +195,14 @@ int main(int argc, char** argv)
         if (sight.model && sight.model != model) {
             // A new game scene: watch it from the end of its tree.
             model = sight.model;
+            reportedGems = model->GemsBalance;
             for (Game::GameplayContext* context : Engine::Scenes::FindAll<Game::GameplayContext>()) {
                 observer = std::make_shared<Autoplay::Observer>();
                 observer->progressed = [&] { lastProgress = Time::UnscaledNow(); };
                 observer->started = [&] {
                     attempt = {.level = model->Level,
                                .type = EnumName(model->LevelType),
-                               .start = Time::UnscaledNow(),
-                               .gems = model->GemsBalance};
+                               .start = Time::UnscaledNow()};
                 };
                 observer->attemptEnded = [&](const std::string& result) {
                     // The gems of a win fly into the balance after its popup: counted a little later.
@@ -215,7 +218,8 @@ int main(int argc, char** argv)
                (finished.front().reportAt <= Time::UnscaledNow() || frame + 1 == options.frames)) {
             const Attempt& done = finished.front();
             fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{}}}\n",
-                       done.level, done.type, done.result, done.seconds, model->GemsBalance - done.gems);
+                       done.level, done.type, done.result, done.seconds, model->GemsBalance - reportedGems);
+            reportedGems = model->GemsBalance;
             std::fflush(stdout);
             finished.pop_front();
             ++attempts;

@@ -122,7 +122,8 @@ void Player::Press(const Sight& sight, Hands& hands)
                                                           "Claim",   "Continue", "Next", "Retry"};
     if (Ui::Button* button = sight.FindButton(_style == Style::Good ? good : idle)) {
         hands.TapButton(*button);
-        _cooldown = 45;
+        // Watches what the press brings: the gems' flight, the next screen.
+        _cooldown = 150;
         return;
     }
     if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle) {
@@ -160,7 +161,7 @@ void Player::Steer(const Sight& sight, Hands& hands)
         _fingerX = width * 0.5f;
         return;
     }
-    _fingerX += std::clamp((_steerX - heroX) * width * 0.03f, -width * 0.03f, width * 0.03f);
+    _fingerX += std::clamp((_steerX - heroX) * width * 0.06f, -width * 0.05f, width * 0.05f);
     hands.Drag({_fingerX, sight.screenSize.y * 0.3f});
 }
 

@@ -38,7 +38,8 @@ BossView& BuildBoss(Entity& boss)
     renderer.shadowMesh = "Low";
     renderer.receivesShadows = false;
     auto& player = boss.Add<AnimationPlayer>();
-    auto& trigger = boss.Add<BoxCollider>(Vec3(2.2f, 3.2f, 2.2f), Vec3(0, 1.6f, 0));
+    // Across the whole arena: a hero that comes in at the road's edge still meets the boss.
+    auto& trigger = boss.Add<BoxCollider>(Vec3(12, 3.2f, 2.2f), Vec3(0, 1.6f, 0));
     trigger.SetTrigger(true);
 
     Entity& pelvis = *boss.FindDescendant("Pelvis");
