@@ -8,6 +8,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/camera/camera_rig_layout.h"
 #include "game/world/environment_controller.h"
+#include "game/world/finish/finish_segment_view.h"
 #include "support/offscreen_test.h"
 
 #include <fmt/format.h>
@@ -76,6 +77,7 @@ protected:
             context.BindInstance(model);
             context.BindInstance(*cameraSettings);
             context.BindInstance(*environmentSettings);
+            context.BindEmptyList<Game::Views::Gameplay::FinishSegmentView>();
             context.BindController<EnvironmentController>();
             context.BindController<CameraController>();
         });
