@@ -66,6 +66,10 @@ protected:
         hero = &AddSolid("Hero", MeshShapes::Capsule(0.5f, 2), Color::Rgb(0x00BE1A), {0, 1, 0}).GetEntity();
         boss = &AddSolid("Boss", MeshShapes::Capsule(0.9f, 3.6f), Color::Rgb(0xD8262E), {0, 1.8f, 5})
                     .GetEntity();
+        // As in the game, the boss's own transform stands at its feet and faces the hero.
+        bossFeet = &Entity::Create("BossFeet");
+        bossFeet->SetPosition({0, 0, 5});
+        bossFeet->SetRotation(FromEuler({0, 180, 0}));
     }
 
     void Start()
@@ -94,6 +98,7 @@ protected:
     EnvironmentView* environment = nullptr;
     Entity* hero = nullptr;
     Entity* boss = nullptr;
+    Entity* bossFeet = nullptr;
     TestContext* context = nullptr;
 };
 
@@ -107,7 +112,7 @@ TEST_F(WorldLook, EachCameraShowsItsSubjectWholeOverTheSea)
     for (int i = 0; i < static_cast<int>(GameCameraType::Count); ++i) {
         const auto type = static_cast<GameCameraType>(i);
         if (type == GameCameraType::Losing)
-            view->SetCameraPointer(type, boss);
+            view->SetCameraPointer(type, bossFeet);
         view->ChangeCamera(type);
         RunSeconds(1.2f);
         ASSERT_FALSE(rig->IsBlending());
