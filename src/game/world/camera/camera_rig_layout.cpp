@@ -30,7 +30,7 @@ constexpr std::array<Layout, 16> Layouts = {{
     {"Running", {0, 7, -9}, 55, 0.8f, {0.5f, 0.3f}},
     {"Fighting", {3.5f, 5.5f, -7}, 50, 0.8f, {0.5f, 0.3f}},
     {"HeroFatality", {-2.5f, 4.5f, -9}, 50, 0.5f, {0.4f, 0.35f}},
-    {"BossFatality", {-3, 4.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
+    {"BossFatality", {3, 5.5f, -8.5f}, 50, 0.5f, {0.5f, 0.3f}},
     {"FinishTrack", {3, 8, -12}, 55, 1.0f, {0.5f, 0.35f}},
     {"Losing", {5, 5.5f, 10}, 45, 0.6f, {0.5f, 0.1f}},
     {"Wall", {2, 5, -8}, 55, 0.6f, {0.5f, 0.4f}},
