@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Game::Constants;
 using namespace Testing;
@@ -160,7 +162,12 @@ TEST_F(WorldLook, EveryThemeColoursTheRoadTheSeaAndTheSky)
         view->ChangeCamera(GameCameraType::Running);
         RunSeconds(1);
         Draw(fmt::format("-{}", c.name));
-        roads.push_back(AtWorld({2, 0, 8}));
+        const Color road = AtWorld({2, 0, 8});
+        roads.push_back(road);
+        // A toy-like road: saturated, and not washed out toward white where the sun falls on it.
+        const float darkest = std::min({road.r, road.g, road.b});
+        EXPECT_GT(std::max({road.r, road.g, road.b}) - darkest, 0.3f) << c.name << " " << road.ToHex();
+        EXPECT_LT(darkest, 0.75f) << c.name << " " << road.ToHex();
     }
     // Neighbouring themes differ where the road is.
     for (size_t i = 1; i < roads.size(); ++i)
