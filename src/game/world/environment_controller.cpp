@@ -28,9 +28,11 @@ const std::string SpeedYId = "_SpeedY";
 
 } // namespace
 
-EnvironmentController::EnvironmentController(Views::Gameplay::EnvironmentView& view, Models::GameModel& model,
-                                             Configs::EnvironmentSettings& settings)
-    : _view(view), _model(model), _settings(settings), _presets(settings.GetEnvironmentPresets())
+EnvironmentController::EnvironmentController(Views::Gameplay::EnvironmentView& view,
+                                             std::vector<Views::Gameplay::FinishSegmentView*>& finishSegments,
+                                             Models::GameModel& model, Configs::EnvironmentSettings& settings)
+    : _view(view), _finishSegments(finishSegments), _model(model), _settings(settings),
+      _presets(settings.GetEnvironmentPresets())
 {
     const std::shared_ptr<Engine::Material> water = _settings.WaterMaterial.Load();
     _waterMaterial = water ? water->Instance() : std::make_shared<Engine::Material>("water");
@@ -197,6 +199,8 @@ void EnvironmentController::ApplySky(const Configs::SkyPreset& preset)
     _waterMaterial->SetColor(FogColorId, preset.FogColor);
     for (const auto& material : _materialsWithFog)
         material->SetColor(FogColorId, preset.FogColor);
+    for (Views::Gameplay::FinishSegmentView* segment : _finishSegments)
+        segment->SetFogColor(preset.FogColor);
     // The sky's haze and every material without a fog colour of its own meet the sea in the same fog.
     Engine::RenderSettings::Get().fogColor = preset.FogColor;
 }

@@ -4,6 +4,7 @@
 #include "game/data/environment_settings.h"
 #include "game/data/game_model.h"
 #include "game/world/environment_view.h"
+#include "game/world/finish/finish_segment_view.h"
 
 #include <memory>
 #include <vector>
@@ -12,8 +13,9 @@
 /// borders, set on the shared materials so that everything drawn with them changes. A level takes theme
 /// floor(level / ChangePresetLevelStep) of four, round and round; gem-rush and big-boss levels have
 /// their own. Rage mode turns the water and sky to the gem-rush colours at once and fades back over
-/// ColorChangeTime; the big-boss arena turns the sun. The sea is a grid of tiles that moves forward in
-/// whole tiles with the camera pointer, the sky with it. On quit the materials get their default colours
+/// ColorChangeTime; the big-boss arena turns the sun. The finish track's tiles keep materials of their own,
+/// so each tile of the shared list is given the sky's fog too. The sea is a grid of tiles that moves forward
+/// in whole tiles with the camera pointer, the sky with it. On quit the materials get their default colours
 /// back.
 namespace Game::Controllers::Gameplay {
 
@@ -21,8 +23,9 @@ class EnvironmentController : public Corvix::Essence::Controller {
 public:
     static constexpr const char* WaterObjectName = "WaterSample";
 
-    EnvironmentController(Views::Gameplay::EnvironmentView& view, Models::GameModel& model,
-                          Configs::EnvironmentSettings& settings);
+    EnvironmentController(Views::Gameplay::EnvironmentView& view,
+                          std::vector<Views::Gameplay::FinishSegmentView*>& finishSegments,
+                          Models::GameModel& model, Configs::EnvironmentSettings& settings);
 
 protected:
     void OnApplicationQuit() override;
@@ -50,6 +53,7 @@ private:
     Engine::Routine TurnSun();
 
     Views::Gameplay::EnvironmentView& _view;
+    std::vector<Views::Gameplay::FinishSegmentView*>& _finishSegments;
     Models::GameModel& _model;
     Configs::EnvironmentSettings& _settings;
     std::vector<Configs::EnvironmentPreset> _presets;

@@ -138,7 +138,9 @@ std::shared_ptr<Mesh> Assemble(const std::vector<Mesh::Part>& borders, const std
 std::shared_ptr<Mesh> FlatRoad()
 {
     static const Mesh floor = MeshShapes::Box({HalfWidth * 2, Thickness, Length});
-    static const Mesh border = MeshShapes::Capsule(BorderWidth * 0.5f, Length, 8, 2);
+    // Longer by its round ends, which reach into the neighbouring pieces, so that the rail runs on
+    // without a notch where two roads meet.
+    static const Mesh border = MeshShapes::Capsule(BorderWidth * 0.5f, Length + BorderWidth, 8, 2);
     static const Mesh pillar = MeshShapes::Capsule(PillarRadius, PillarDepth, 16, 3);
     const Mat4 lying = glm::rotate(Mat4(1), Radians(90), Axis::X);
     std::vector<Mesh::Part> borders;

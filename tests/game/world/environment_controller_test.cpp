@@ -5,6 +5,7 @@
 #include "game/data/events.h"
 #include "game/data/level_events.h"
 #include "game/world/environment_controller.h"
+#include "game/world/finish/finish_layout.h"
 
 #include <cmath>
 #include <map>
@@ -21,6 +22,7 @@ using Game::Controllers::Gameplay::EnvironmentController;
 using Game::Models::GameModel;
 using Game::Views::Gameplay::BuildWaterTile;
 using Game::Views::Gameplay::EnvironmentView;
+using Game::Views::Gameplay::FinishSegmentView;
 using Game::Views::Gameplay::WaterView;
 
 namespace {
@@ -117,8 +119,14 @@ protected:
             context.BindInstance(*view);
             context.BindInstance(model);
             context.BindInstance(s);
+            context.BindEmptyList<FinishSegmentView>();
             context.BindController<EnvironmentController>();
         });
+        // The finish track makes its tiles when the context starts, before the first level loads.
+        Entity& tile = Entity::Create("FinishSegment");
+        context->Get<std::vector<FinishSegmentView*>>().push_back(
+            &Game::Views::Gameplay::BuildFinishSegment(tile, 2));
+        segment = &tile;
     }
 
     void Load(int level, LevelType type = LevelType::Regular)
@@ -136,6 +144,13 @@ protected:
     float Hue() const { return view->SkyRenderer().GetFloat("_Hue", -1); }
     Color Fog(const std::string& name) const { return materials.at(name)->GetColor("_FogColor"); }
     Color FloorColor() const { return materials.at("floor")->GetColor("_Color"); }
+    /// The fog on both of the finish tile's own materials, or nothing when they disagree.
+    Color TileFog() const
+    {
+        const auto& own = segment->Get<MeshRenderer>()->materials;
+        const Color frame = own.at(0)->GetColor("_FogColor");
+        return Same(frame, own.at(1)->GetColor("_FogColor")) ? frame : Color{-1, -1, -1, -1};
+    }
 
     /// Which theme shows, by the water, sky, road and fog all agreeing on it.
     void ExpectTheme(const WaterPreset& water, const SkyPreset& sky, const PathPreset& path,
@@ -147,6 +162,7 @@ protected:
         EXPECT_FLOAT_EQ(Hue(), sky.Hue) << what;
         EXPECT_TRUE(Same(Fog("fogged"), sky.FogColor)) << what;
         EXPECT_TRUE(Same(TheWater().GetColor("_FogColor"), sky.FogColor)) << what;
+        EXPECT_TRUE(Same(TileFog(), sky.FogColor)) << what;
         EXPECT_TRUE(Same(FloorColor(), path.FloorColor)) << what;
         EXPECT_TRUE(Same(materials.at("glass")->GetColor("_Color"), path.FloorColor)) << what;
         EXPECT_TRUE(Same(materials.at("borders")->GetColor("_Color"), path.BordersColor)) << what;
@@ -157,6 +173,7 @@ protected:
     std::map<std::string, std::shared_ptr<Material>> materials;
     EnvironmentView* view = nullptr;
     Entity* sun = nullptr;
+    Entity* segment = nullptr;
     TestContext* context = nullptr;
 };
 
@@ -235,6 +252,7 @@ TEST_F(Environment, RageTurnsToTheGemRushColoursAndFadesBackUntilARestart)
     context->DispatchEvent(Events::RageModeEnter);
     EXPECT_TRUE(Same(WaterColor(), s.GemRushWaterPreset.FirstColor));
     EXPECT_FLOAT_EQ(Hue(), s.GemRushSkyPreset.Hue);
+    EXPECT_TRUE(Same(TileFog(), s.GemRushSkyPreset.FogColor)) << "the finish track's fog";
     EXPECT_TRUE(Same(FloorColor(), theme.PathPreset.FloorColor)) << "the road keeps its colours";
 
     context->DispatchEvent(Events::RageModeExit);

@@ -11,6 +11,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/camera/camera_rig_layout.h"
 #include "game/world/environment_controller.h"
+#include "game/world/finish/finish_segment_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
 #include "game/world/hero/hero_layout.h"
@@ -94,6 +95,7 @@ protected:
             context.BindInstance(*colors);
             context.Bind<Game::Services::CharacterScaleUtil>();
             context.Bind<Game::Services::ColorUtil>();
+            context.BindEmptyList<Game::Views::Gameplay::FinishSegmentView>();
             context.BindController<EnvironmentController>();
             context.BindController<CameraController>();
             context.BindController<HeroController>();

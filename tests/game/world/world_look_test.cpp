@@ -8,9 +8,12 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/camera/camera_rig_layout.h"
 #include "game/world/environment_controller.h"
+#include "game/world/finish/finish_segment_view.h"
 #include "support/offscreen_test.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 using namespace Engine;
 using namespace Game::Constants;
@@ -65,6 +68,10 @@ protected:
         hero = &AddSolid("Hero", MeshShapes::Capsule(0.5f, 2), Color::Rgb(0x00BE1A), {0, 1, 0}).GetEntity();
         boss = &AddSolid("Boss", MeshShapes::Capsule(0.9f, 3.6f), Color::Rgb(0xD8262E), {0, 1.8f, 5})
                     .GetEntity();
+        // As in the game, the boss's own transform stands at its feet and faces the hero.
+        bossFeet = &Entity::Create("BossFeet");
+        bossFeet->SetPosition({0, 0, 5});
+        bossFeet->SetRotation(FromEuler({0, 180, 0}));
     }
 
     void Start()
@@ -76,6 +83,7 @@ protected:
             context.BindInstance(model);
             context.BindInstance(*cameraSettings);
             context.BindInstance(*environmentSettings);
+            context.BindEmptyList<Game::Views::Gameplay::FinishSegmentView>();
             context.BindController<EnvironmentController>();
             context.BindController<CameraController>();
         });
@@ -92,6 +100,7 @@ protected:
     EnvironmentView* environment = nullptr;
     Entity* hero = nullptr;
     Entity* boss = nullptr;
+    Entity* bossFeet = nullptr;
     TestContext* context = nullptr;
 };
 
@@ -105,7 +114,7 @@ TEST_F(WorldLook, EachCameraShowsItsSubjectWholeOverTheSea)
     for (int i = 0; i < static_cast<int>(GameCameraType::Count); ++i) {
         const auto type = static_cast<GameCameraType>(i);
         if (type == GameCameraType::Losing)
-            view->SetCameraPointer(type, boss);
+            view->SetCameraPointer(type, bossFeet);
         view->ChangeCamera(type);
         RunSeconds(1.2f);
         ASSERT_FALSE(rig->IsBlending());
@@ -153,7 +162,12 @@ TEST_F(WorldLook, EveryThemeColoursTheRoadTheSeaAndTheSky)
         view->ChangeCamera(GameCameraType::Running);
         RunSeconds(1);
         Draw(fmt::format("-{}", c.name));
-        roads.push_back(AtWorld({2, 0, 8}));
+        const Color road = AtWorld({2, 0, 8});
+        roads.push_back(road);
+        // A toy-like road: saturated, and not washed out toward white where the sun falls on it.
+        const float darkest = std::min({road.r, road.g, road.b});
+        EXPECT_GT(std::max({road.r, road.g, road.b}) - darkest, 0.3f) << c.name << " " << road.ToHex();
+        EXPECT_LT(darkest, 0.75f) << c.name << " " << road.ToHex();
     }
     // Neighbouring themes differ where the road is.
     for (size_t i = 1; i < roads.size(); ++i)

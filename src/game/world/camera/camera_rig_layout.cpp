@@ -19,17 +19,20 @@ struct Layout {
 };
 
 // The running camera looks down on the road from behind, with the hero low on the screen so that about
-// two seconds of road (some 25 m at running speed) lie ahead. The fight cameras look past the hero, from
-// behind and a little aside, at the boss ahead; their zoom, tilt and pan come from the settings by the
-// fighters' size.
+// two seconds of road (some 25 m at running speed) lie ahead. The fight cameras stand behind the hero,
+// high and aside, so that the boss shows above and beside it in a narrow portrait picture; they look at
+// the pointer, which the fight puts between the fighters and the finishing blow moves onto the boss.
+// Their zoom, tilt and pan come from the settings by the fighters' size. The Losing camera follows the
+// boss's feet, from in front of it and far enough back that the biggest boss stands whole low on the
+// screen, under the revive popup.
 constexpr std::array<Layout, 16> Layouts = {{
     {"Idle", {0, 0, 0}, 50, 0, {0.5f, 0.4f}},
     {"Running", {0, 7, -9}, 55, 0.8f, {0.5f, 0.3f}},
-    {"Fighting", {2.5f, 5, -8}, 50, 0.8f, {0.5f, 0.3f}},
-    {"HeroFatality", {-1.5f, 3.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
-    {"BossFatality", {1.5f, 3.5f, -7}, 50, 0.5f, {0.5f, 0.3f}},
+    {"Fighting", {3.5f, 5.5f, -7}, 50, 0.8f, {0.5f, 0.3f}},
+    {"HeroFatality", {-2.5f, 4.5f, -9}, 50, 0.5f, {0.4f, 0.35f}},
+    {"BossFatality", {3, 5.5f, -8.5f}, 50, 0.5f, {0.5f, 0.3f}},
     {"FinishTrack", {3, 8, -12}, 55, 1.0f, {0.5f, 0.35f}},
-    {"Losing", {4, 4, 6}, 45, 0.6f, {0.5f, 0.4f}},
+    {"Losing", {5, 5.5f, 10}, 45, 0.6f, {0.5f, 0.1f}},
     {"Wall", {2, 5, -8}, 55, 0.6f, {0.5f, 0.4f}},
     {"GemRush", {0, 9, -11}, 55, 0.8f, {0.5f, 0.3f}},
     {"ChestOpen", {0, 4, -6}, 45, 1.0f, {0.5f, 0.45f}},
