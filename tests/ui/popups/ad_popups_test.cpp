@@ -199,14 +199,23 @@ TEST_F(AdPopups, WithoutAReadyVideoOnlyTheDeclineButtonShows)
     CtaButtonsPairView& pair = winView->CtaButtons();
     EXPECT_FALSE(IsShown(pair.CtaButton()));
     EXPECT_TRUE(IsShown(pair.SecondButton()));
-    EXPECT_NEAR(RectOf(pair.SecondButton().GetEntity()).ScreenRect().Max().y,
-                RectOf(pair.GetEntity()).ScreenRect().Max().y, 1)
-        << "the decline button takes the ad button's place";
+    auto isAtTop = [](const CtaButtonsPairView& pair) {
+        return std::abs(RectOf(pair.SecondButton().GetEntity()).ScreenRect().Max().y -
+                        RectOf(pair.GetEntity()).ScreenRect().Max().y) < 1;
+    };
+    EXPECT_TRUE(isAtTop(pair)) << "the decline button takes the ad button's place";
     const Texts infos = TakeInfos();
     EXPECT_NE(std::ranges::find(infos, "====>IsAdReady double_mfzs false"), infos.end());
     journal.Take();
     TapOn(pair.SecondButton());
     EXPECT_EQ(journal.Take(), (Texts{"claim 20", "click"}));
+
+    RunSeconds(1.5f);
+    ShowRevive(FailType::Wall);
+    RunSeconds(1.6f);
+    EXPECT_FALSE(IsShown(reviveView->CtaButtons().CtaButton()));
+    ASSERT_TRUE(IsShown(reviveView->CancelButton()));
+    EXPECT_TRUE(isAtTop(reviveView->CtaButtons())) << "and on the revive popup";
 }
 
 TEST_F(AdPopups, TheFirstLevelGivesTheMultipliedRewardWithoutAVideo)
