@@ -21,6 +21,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -37,6 +38,7 @@ struct Options {
     std::string player = "good";
     unsigned seed = 1;
     std::string shotsFolder;
+    std::string size = "540x960";
     std::string dataFolder;
     std::string assetsFolder = TOLVANE_ASSETS;
     std::string hostFile;
@@ -110,6 +112,8 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--seed", options.seed, "one seed gives one run")->capture_default_str();
     cli.add_option("--shots", options.shotsFolder, "write a PNG of each phase and popup into the folder");
+    cli.add_option("--size", options.size, "the size of the screen that --shots draws, WxH")
+        ->capture_default_str();
     cli.add_option("--data-dir", options.dataFolder,
                    "where the preferences and the log are kept (default: new)");
     cli.add_option("--assets", options.assetsFolder, "the game's assets folder")->capture_default_str();
@@ -124,6 +128,12 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         Refuse(fmt::format("{} (see --help)", error.what()));
     }
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(options.size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 ||
+        height <= 0)
+        Refuse(fmt::format("--size wants WxH in pixels, such as 540x960, not \"{}\"", options.size));
     if (!std::filesystem::is_directory(options.assetsFolder))
         Refuse(fmt::format("--assets: there is no folder {}", options.assetsFolder));
     if (!options.hostFile.empty() && !Files::Exists(options.hostFile))
@@ -148,7 +158,8 @@ int main(int argc, char** argv)
     if (!options.shotsFolder.empty()) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
-            window = std::make_unique<Window>(WindowOptions{.size = {540, 960}, .isResizable = false});
+            window =
+                std::make_unique<Window>(WindowOptions{.size = Vec2(width, height), .isResizable = false});
         } catch (const WindowError& error) {
             Refuse(error.what());
         }

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
@@ -23,6 +24,9 @@ using namespace Game::Views::Canvas;
 namespace GameScenes {
 
 namespace {
+
+/// Above the popups' canvas and below the adverts'.
+constexpr int FlyingGemsSortingOrder = 20;
 
 /// A label of our own, in English until the localization fills it by its id.
 Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id,
@@ -65,7 +69,11 @@ BalanceView& BuildBalance(Entity& hud)
     auto& burst = AddPanel(icon, "Burst").Add<CanvasParticles>(Resources::Load<Sprite>("fx_sparkle"));
     burst.Use("upgrade_flash", Palette::GemBlue);
 
+    // The gems of a reward fly over the popup that gave it, which stands above the HUD.
     Entity& container = AddPanel(balance, "FlyingGems");
+    auto& above = container.Add<Canvas>();
+    above.SetOverrideSorting(true);
+    above.SetSortingOrder(FlyingGemsSortingOrder);
     std::vector<RectTransform*> gems;
     for (int i = 0; i < 10; ++i)
         gems.push_back(&RectOf(AddPicture(container, "Gem" + std::to_string(i), "icon_gem", {}, {80, 80})));

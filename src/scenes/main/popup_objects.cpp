@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/particles/canvas_particles.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
@@ -32,10 +33,17 @@ constexpr Color Disabled = Color::Rgb(0x9E9E9E);
 constexpr Color Ink = Palette::WarmOutline;
 constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
 constexpr Color HeartRed = Color::Rgb(0xEF3B4C);
-/// The panel and its buttons keep above the native advert, which may reach this far above the centre
-/// of a 3:4 screen; the buttons' lowest edge stands higher still.
-constexpr float PanelCentre = 490;
-constexpr Vec2 PanelSize = {940, 800};
+/// The panel hangs from the top of the screen, below the gem balance that the rewards fly to, and ends
+/// above the native advert, whose top edge stands 869 units below the top of a 3:4 screen (lower on the
+/// taller ones).
+constexpr float PanelTop = 250;
+constexpr Vec2 PanelSize = {940, 610};
+/// The buttons' column, below the panel's content: the ad button over the decline button, which takes
+/// its place when no video is on offer.
+constexpr float ColumnTop = -35;
+constexpr Vec2 ColumnSize = {700, 255};
+constexpr float ColumnSpacing = 14;
+constexpr Vec2 CtaSize = {600, 140};
 /// The lip below the face of the interface's buttons.
 constexpr float Lip = 14;
 } // namespace Look
@@ -101,18 +109,30 @@ RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at
     return rewards;
 }
 
-/// The backdrop, and the cream panel high on the screen, clear of the native advert below it.
+/// The backdrop, and the cream panel high on the screen, clear of the gem balance above it and of the
+/// native advert below it.
 BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId)
 {
     RectOf(popup).Stretch();
     Image& backdrop = AddPanel(popup, "Backdrop").Add<Image>();
-    Entity& panel =
-        AddPicture(popup, "Panel", "ui_panel", {0, Look::PanelCentre}, Look::PanelSize, Palette::Panel, 60);
+    Entity& panel = AddPicture(popup, "Panel", "ui_panel", {0, -Look::PanelTop - Look::PanelSize.y * 0.5f},
+                               Look::PanelSize, Palette::Panel, 60);
+    RectOf(panel).SetAnchors({0.5f, 1}, {0.5f, 1});
     Entity& ribbon =
-        AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 65}, {640, 224});
-    AddLocalizedLabel(ribbon, "Title", titleId, {0, 20}, {470, 130}, 84, Palette::White,
-                      Color::Rgb(0x8E1B1B));
+        AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 20}, {457, 160});
+    AddLocalizedLabel(ribbon, "Title", titleId, {0, 14}, {340, 92}, 62, Palette::White, Color::Rgb(0x8E1B1B));
     return {._backdrop = backdrop, ._panel = panel};
+}
+
+/// Where a popup's buttons stand, one under the other from the top, so that a hidden one leaves no gap.
+Entity& AddButtonColumn(Entity& panel)
+{
+    Entity& column =
+        AddPanel(panel, "Buttons", {0, Look::ColumnTop - Look::ColumnSize.y * 0.5f}, Look::ColumnSize);
+    auto& layout = column.Add<VerticalLayoutGroup>();
+    layout.childAlignment = TextAnchor::UpperCenter;
+    layout.spacing = Look::ColumnSpacing;
+    return column;
 }
 
 void BuildWinPopup(Entity& popups)
@@ -123,31 +143,32 @@ void BuildWinPopup(Entity& popups)
     BasePopupViewParts frame = AddPopupFrame(popup, "win_title");
     Entity& panel = frame._panel;
 
+    // The rays turn and the confetti falls behind the title and the numbers, over the panel's face.
     Entity& rays =
-        AddPicture(panel, "Rays", "hud_shine", {0, 140}, {440, 440}, Palette::Gold.WithAlpha(0.5f));
-    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_happy", {0, 140}, {140, 140});
-
-    Entity& line = AddPanel(panel, "Rewards", {0, 0}, {900, 110});
-    Entity& mobs = AddPanel(line, "Mobs", {-235, 0}, {430, 130});
-    AddPicture(mobs, "Mob", "popup_mob", {-165, 0}, {110, 110});
-    Text& mobsText = AddLabel(mobs, "Amount", "+0", {-30, 0}, {160, 120}, 80, Palette::White, Look::Ink);
-    Text& multiplier =
-        AddLabel(mobs, "Multiplier", "X1.0", {135, 0}, {160, 110}, 68, Palette::Gold, Look::Ink);
-    Entity& equal =
-        AddLabel(line, "Equal", "=", {30, 0}, {70, 120}, 90, Palette::White, Look::Ink).GetEntity();
-    Text& gemsText = AddLabel(line, "Gems", "+0", {200, 0}, {220, 120}, 84, Palette::White, Look::Ink);
-    AddPicture(line, "Gem", "icon_gem", {365, 0}, {100, 100});
-
-    Entity& buttons = AddPanel(panel, "Buttons");
-    RectOf(buttons).Stretch();
-    RewardsButton& multiplied = AddRewardsButton(buttons, "ClaimMultiplied", {0, -160}, {640, 170},
-                                                 Look::Claim, Look::ClaimOutline, false);
-    RewardsButton& plain =
-        AddRewardsButton(buttons, "Claim", {0, -323}, {360, 104}, Look::Plain, Palette::Outline, true);
-
-    Entity& confetti = AddPanel(panel, "Confetti", {0, 120}, {10, 10});
+        AddPicture(panel, "Rays", "hud_shine", {0, 145}, {330, 330}, Palette::Gold.WithAlpha(0.5f));
+    rays.SetSiblingIndex(0);
+    Entity& confetti = AddPanel(panel, "Confetti", {0, 140}, {10, 10});
+    confetti.SetSiblingIndex(1);
     auto& effect = confetti.Add<CanvasParticles>();
     effect.Use("confetti");
+    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_happy", {0, 145}, {110, 110});
+
+    Entity& line = AddPanel(panel, "Rewards", {0, 30}, {900, 100});
+    Entity& mobs = AddPanel(line, "Mobs", {-235, 0}, {430, 100});
+    AddPicture(mobs, "Mob", "popup_mob", {-165, 0}, {100, 100});
+    Text& mobsText = AddLabel(mobs, "Amount", "+0", {-30, 0}, {160, 100}, 76, Palette::White, Look::Ink);
+    Text& multiplier =
+        AddLabel(mobs, "Multiplier", "X1.0", {135, 0}, {160, 100}, 64, Palette::Gold, Look::Ink);
+    Entity& equal =
+        AddLabel(line, "Equal", "=", {30, 0}, {70, 100}, 84, Palette::White, Look::Ink).GetEntity();
+    Text& gemsText = AddLabel(line, "Gems", "+0", {200, 0}, {220, 100}, 80, Palette::White, Look::Ink);
+    AddPicture(line, "Gem", "icon_gem", {365, 0}, {96, 96});
+
+    Entity& buttons = AddButtonColumn(panel);
+    RewardsButton& multiplied = AddRewardsButton(buttons, "ClaimMultiplied", {}, Look::CtaSize, Look::Claim,
+                                                 Look::ClaimOutline, false);
+    RewardsButton& plain =
+        AddRewardsButton(buttons, "Claim", {}, {360, 90}, Look::Plain, Palette::Outline, true);
 
     auto& pair = buttons.Add<CtaButtonsPairView>(
         {._adType = "double_mfzs",
@@ -176,24 +197,23 @@ void BuildRevivePopup(Entity& popups)
     BasePopupViewParts frame = AddPopupFrame(popup, "revive_title");
     Entity& panel = frame._panel;
 
-    Entity& heartHolder = AddPanel(panel, "Heart", {0, 95}, {250, 250});
-    AddPicture(heartHolder, "Empty", "popup_heart", {}, {250, 250}, Color::Rgb(0xF3D9D4));
-    Entity& fill = AddPicture(heartHolder, "Fill", "popup_heart", {}, {250, 250}, Look::HeartRed);
+    Entity& heartHolder = AddPanel(panel, "Heart", {0, 95}, {200, 200});
+    AddPicture(heartHolder, "Empty", "popup_heart", {}, {200, 200}, Color::Rgb(0xF3D9D4));
+    Entity& fill = AddPicture(heartHolder, "Fill", "popup_heart", {}, {200, 200}, Look::HeartRed);
     Image& heart = *fill.Get<Image>();
     heart.SetType(Image::Type::Filled);
     heart.SetFillMethod(Image::FillMethod::Vertical);
     Text& timer =
-        AddLabel(heartHolder, "Timer", "5", {0, 12}, {180, 150}, 124, Palette::White, Color::Rgb(0x7A1020));
-    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_sad", {-300, 110}, {140, 140});
+        AddLabel(heartHolder, "Timer", "5", {0, 10}, {150, 120}, 100, Palette::White, Color::Rgb(0x7A1020));
+    Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_sad", {-290, 95}, {120, 120});
 
-    Entity& buttons = AddPanel(panel, "Buttons");
-    RectOf(buttons).Stretch();
-    LippedButton watch = AddLippedButton(buttons, "Watch", {0, -160}, {640, 170}, Look::Claim);
-    const float h = 170 - Look::Lip;
-    Entity& video = AddPicture(watch.face, "Video", "icon_video", {-220, 0}, {116, 87});
-    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-220, 0}, {90, 90});
+    Entity& buttons = AddButtonColumn(panel);
+    LippedButton watch = AddLippedButton(buttons, "Watch", {}, Look::CtaSize, Look::Claim);
+    const float h = Look::CtaSize.y - Look::Lip;
+    Entity& video = AddPicture(watch.face, "Video", "icon_video", {-205, 0}, {104, 78});
+    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-205, 0}, {80, 80});
     spinner.SetActive(false);
-    Text& watchText = AddLabel(watch.face, "Label", Localized("Revive"), {50, 0}, {440, h * 0.8f}, h * 0.5f,
+    Text& watchText = AddLabel(watch.face, "Label", Localized("Revive"), {45, 0}, {410, h * 0.8f}, h * 0.5f,
                                Palette::White, Look::ClaimOutline);
     auto& cta = watch.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = spinner,
                                                            ._videoIcon = *video.Get<Image>(),
@@ -204,7 +224,7 @@ void BuildRevivePopup(Entity& popups)
                                                             ._text = watchText,
                                                             ._rectTransform = &RectOf(watch.entity)});
 
-    LippedButton decline = AddLippedButton(buttons, "Cancel", {0, -323}, {400, 104}, Look::Plain);
+    LippedButton decline = AddLippedButton(buttons, "Cancel", {}, {400, 90}, Look::Plain);
     Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
                                           Palette::White, Palette::Outline);
     Entity& noIcon = AddPanel(decline.face, "NoIcon");

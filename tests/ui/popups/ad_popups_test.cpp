@@ -199,11 +199,23 @@ TEST_F(AdPopups, WithoutAReadyVideoOnlyTheDeclineButtonShows)
     CtaButtonsPairView& pair = winView->CtaButtons();
     EXPECT_FALSE(IsShown(pair.CtaButton()));
     EXPECT_TRUE(IsShown(pair.SecondButton()));
+    auto isAtTop = [](const CtaButtonsPairView& pair) {
+        return std::abs(RectOf(pair.SecondButton().GetEntity()).ScreenRect().Max().y -
+                        RectOf(pair.GetEntity()).ScreenRect().Max().y) < 1;
+    };
+    EXPECT_TRUE(isAtTop(pair)) << "the decline button takes the ad button's place";
     const Texts infos = TakeInfos();
     EXPECT_NE(std::ranges::find(infos, "====>IsAdReady double_mfzs false"), infos.end());
     journal.Take();
     TapOn(pair.SecondButton());
     EXPECT_EQ(journal.Take(), (Texts{"claim 20", "click"}));
+
+    RunSeconds(1.5f);
+    ShowRevive(FailType::Wall);
+    RunSeconds(1.6f);
+    EXPECT_FALSE(IsShown(reviveView->CtaButtons().CtaButton()));
+    ASSERT_TRUE(IsShown(reviveView->CancelButton()));
+    EXPECT_TRUE(isAtTop(reviveView->CtaButtons())) << "and on the revive popup";
 }
 
 TEST_F(AdPopups, TheFirstLevelGivesTheMultipliedRewardWithoutAVideo)
@@ -371,13 +383,26 @@ void AdPopups::CheckLayout(Vec2 screen, const std::string& name)
             << what << " leaves the screen";
     };
 
+    // The rewards fly to the gem balance in the top strip: the panel and its title leave it in sight, and
+    // the panel stays above the native advert.
+    auto framed = [&](const BasePopupView& view) {
+        const auto& native = host->Shown().at("load_msg");
+        const float nativeTop = screen.y - float(native.y);
+        Entity& panel = *view.GetEntity().Find("Panel");
+        for (Entity* part : {&panel, panel.Find("Ribbon")}) {
+            const Rect rect = RectOf(*part).ScreenRect();
+            EXPECT_TRUE(rect.Max().y <= screen.y - 160 * scale && rect.min.y >= nativeTop &&
+                        rect.min.x >= 0 && rect.Max().x <= screen.x)
+                << name << ": " << view.GetEntity().Name() << "'s " << part->Name()
+                << " meets the top strip or the native advert, or clips";
+        }
+    };
+
     ShowWin(3, 1.5f, 24);
     RunSeconds(3.5f);
     clear(winView->CtaButtons().CtaButton(), name + " claim x3");
     clear(winView->CtaButtons().SecondButton(), name + " claim");
-    const Rect panel = RectOf(*winView->GetEntity().Find("Panel")).ScreenRect();
-    EXPECT_TRUE(panel.Max().y <= screen.y && panel.min.x >= 0 && panel.Max().x <= screen.x)
-        << "the win panel clips";
+    framed(*winView);
     Shoot("win_popup_" + name);
     TapOn(winView->CtaButtons().SecondButton());
     RunSeconds(1.5f);
@@ -386,6 +411,7 @@ void AdPopups::CheckLayout(Vec2 screen, const std::string& name)
     RunSeconds(2.2f);
     clear(reviveView->CtaButtons().CtaButton(), name + " revive");
     clear(reviveView->CancelButton(), name + " cancel");
+    framed(*reviveView);
     Shoot("revive_popup_" + name);
     TapOn(reviveView->CtaButtons().CtaButton());
     RunFrames(3);
