@@ -84,8 +84,8 @@ public:
         // The profiles' meshes are made by the game scene.
         levels._roadProfiles = {Engine::Json::Read<RoadProfileData>(
             R"({"_type": 0, "_mesh": "Meshes/road_flat", "_colliderMesh": "Meshes/road_flat_collider"})")};
-        levels._difficultyData = {Difficulty(1, 14, 9), Difficulty(3, 13, 9.5f), Difficulty(6, 11, 9.5f),
-                                  Difficulty(10, 9, 10), Difficulty(15, 7, 10.5f)};
+        levels._difficultyData = {Difficulty(1, 20, 9),  Difficulty(3, 20, 9.5f), Difficulty(5, 22, 9.5f),
+                                  Difficulty(8, 16, 10), Difficulty(12, 12, 10),  Difficulty(15, 9, 10.5f)};
     }
 
     /// A new regular level of these roads, each saved as the editor would save it in that level.

@@ -38,7 +38,9 @@ BossView& BuildBoss(Entity& boss)
     renderer.shadowMesh = "Low";
     renderer.receivesShadows = false;
     auto& player = boss.Add<AnimationPlayer>();
-    auto& trigger = boss.Add<BoxCollider>(Vec3(2.2f, 3.2f, 2.2f), Vec3(0, 1.6f, 0));
+    // The trigger spans the whole road even at the smallest scale, so that a hero steering along an
+    // edge meets the boss instead of running past it into the sea.
+    auto& trigger = boss.Add<BoxCollider>(Vec3(9, 3.2f, 2.2f), Vec3(0, 1.6f, 0));
     trigger.SetTrigger(true);
 
     Entity& pelvis = *boss.FindDescendant("Pelvis");
