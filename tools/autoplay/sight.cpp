@@ -48,12 +48,19 @@ Sight Look(Vec2 screenSize)
     Sight sight;
     sight.screenSize = screenSize;
     sight.isLoading = Scenes::Find(GameScenes::LoaderSceneName) != nullptr;
+    // The level's live mobs, as the context lists them: walking the whole scene for them every frame
+    // would cost more than the game's own frame.
+    std::shared_ptr<std::vector<Game::Views::Gameplay::MobView*>> mobs;
     for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
-        if (context->IsInitialized())
+        if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
-    if (sight.model) {
+            mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
+        }
+    if (sight.model && mobs) {
         const Vec3 hero = sight.model->HeroPosition;
-        for (Game::Views::Gameplay::MobView* mob : Scenes::FindAll<Game::Views::Gameplay::MobView>()) {
+        for (Game::Views::Gameplay::MobView* mob : *mobs) {
+            if (!mob->GetEntity().IsActiveInHierarchy())
+                continue;
             if (mob->IsCollapseMode())
                 continue;
             const Vec3 at = mob->GetEntity().Position() - hero;

@@ -84,8 +84,8 @@ public:
         // The profiles' meshes are made by the game scene.
         levels._roadProfiles = {Engine::Json::Read<RoadProfileData>(
             R"({"_type": 0, "_mesh": "Meshes/road_flat", "_colliderMesh": "Meshes/road_flat_collider"})")};
-        levels._difficultyData = {Difficulty(1, 10, 9), Difficulty(4, 10, 9.5f), Difficulty(8, 8, 10),
-                                  Difficulty(15, 6, 10.5f)};
+        levels._difficultyData = {Difficulty(1, 20, 9),  Difficulty(3, 20, 9.5f), Difficulty(4, 25, 9.5f),
+                                  Difficulty(8, 16, 10), Difficulty(12, 12, 10),  Difficulty(15, 9, 10.5f)};
     }
 
     /// A new regular level of these roads, each saved as the editor would save it in that level.
@@ -170,20 +170,20 @@ void Design(Database& db)
                      .Block(Yellow, 8, 8, 46, 48),
                  Grid()
                      .Line(Hero, 0, 0, 8)
-                     .Block(Red, 2, 8, 4, 8)
+                     .Block(Red, 4, 8, 4, 6)
                      .Line(Hero, 4, 16, 24)
-                     .Block(Yellow, 0, 2, 18, 22)
-                     .Block(Red, 6, 8, 18, 22)
+                     .Block(Yellow, 0, 0, 18, 22)
+                     .Block(Red, 8, 8, 18, 22)
                      .Line(Hero, 8, 32, 40)
-                     .Block(Yellow, 0, 6, 34, 38)
+                     .Block(Yellow, 0, 4, 34, 36)
                      .Line(Hero, 4, 44, 48),
                  Grid()
                      .Line(Hero, 6, 0, 12)
-                     .Block(Red, 0, 4, 0, 12)
+                     .Block(Red, 0, 2, 0, 12)
                      .Diagonal(Hero, 6, 2, 16, 32)
-                     .Block(Yellow, 6, 8, 20, 32)
+                     .Block(Yellow, 8, 8, 20, 32)
                      .Line(Hero, 2, 36, 48)
-                     .Block(Red, 4, 8, 38, 46),
+                     .Block(Red, 6, 8, 40, 46),
                  // A fork whose sides swap halfway: green left, then green right.
                  Grid()
                      .Line(Red, 4, 0, 48, 4)
@@ -210,9 +210,9 @@ void Design(Database& db)
                      .Block(Red, 0, 0, 0, 6)
                      .Block(Red, 6, 6, 0, 6)
                      .Line(Hero, 8, 12, 48)
-                     .Block(Yellow, 2, 6, 20, 28)
+                     .Block(Yellow, 4, 6, 20, 26)
                      .Line(Hero, 0, 32, 48)
-                     .Block(Red, 2, 6, 40, 48),
+                     .Block(Red, 4, 6, 42, 48),
                  Grid()
                      .Slalom(Hero, 0, 48, 32, 4)
                      .Block(Yellow, 0, 2, 8, 12)
