@@ -43,26 +43,6 @@ Slider& AddBar(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Colo
     return slider;
 }
 
-Button& AddButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color color)
-{
-    constexpr float Lip = 14;
-    const Color shade{color.r * 0.62f, color.g * 0.62f, color.b * 0.62f, color.a};
-    Entity& lip = AddPicture(parent, name, "ui_button_lip", at, size, shade, 40);
-    Entity& face = AddPicture(lip, "Face", "ui_button", {}, {}, color, 40);
-    RectOf(face).Stretch({0, Lip}, {0, 0});
-    Button& button = lip.Add<Button>(face.Get<Image>());
-    button.face = &RectOf(face);
-    button.pressedOffset = Lip;
-    button.normalTint = Palette::White;
-    button.pressedTint = Color::Rgb(0xE6E6E6);
-    return button;
-}
-
-Entity& FaceOf(Button& button)
-{
-    return *button.GetEntity().Find("Face");
-}
-
 Text& AddLabel(Entity& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size,
                float fontSize, Color color, Color outline)
 {
