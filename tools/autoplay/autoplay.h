@@ -76,6 +76,8 @@ private:
     std::mt19937 _random;
     /// Frames to wait before the next press, so that each screen is seen settle.
     int _cooldown = 30;
+    /// The level before which it last bought an upgrade.
+    int _upgradedLevel = -1;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
     float _steerX = 0;

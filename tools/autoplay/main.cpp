@@ -154,6 +154,7 @@ int main(int argc, char** argv)
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Random::Reseed(static_cast<int>(options.seed));
     Application application({.assetsFolder = options.assetsFolder, .dataFolder = options.dataFolder});
+    Application::QuitOnSignals();
     std::unique_ptr<Window> window;
     if (!options.shotsFolder.empty()) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -190,8 +191,10 @@ int main(int argc, char** argv)
     int attempts = 0;
     Attempt attempt;
     std::deque<Attempt> finished;
-    // The balance when the last attempt was reported: what the next one brings is counted from there.
-    int reportedGems = 0;
+    // Gems that came into the balance since the last attempt was reported; what upgrades cost is not
+    // taken off.
+    int earnedGems = 0;
+    int lastBalance = 0;
     double lastProgress = 0;
     std::string lastStamp;
     std::string lastPhase;
@@ -206,7 +209,7 @@ int main(int argc, char** argv)
         if (sight.model && sight.model != model) {
             // A new game scene: watch it from the end of its tree.
             model = sight.model;
-            reportedGems = model->GemsBalance;
+            lastBalance = model->GemsBalance;
             for (Game::GameplayContext* context : Engine::Scenes::FindAll<Game::GameplayContext>()) {
                 observer = std::make_shared<Autoplay::Observer>();
                 observer->progressed = [&] { lastProgress = Time::UnscaledNow(); };
@@ -225,12 +228,16 @@ int main(int argc, char** argv)
                 context->RootController()->AddController(observer);
             }
         }
+        if (model) {
+            earnedGems += std::max(0, model->GemsBalance - lastBalance);
+            lastBalance = model->GemsBalance;
+        }
         while (!finished.empty() &&
                (finished.front().reportAt <= Time::UnscaledNow() || frame + 1 == options.frames)) {
             const Attempt& done = finished.front();
             fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{}}}\n",
-                       done.level, done.type, done.result, done.seconds, model->GemsBalance - reportedGems);
-            reportedGems = model->GemsBalance;
+                       done.level, done.type, done.result, done.seconds, earnedGems);
+            earnedGems = 0;
             std::fflush(stdout);
             finished.pop_front();
             ++attempts;
@@ -259,6 +266,8 @@ int main(int argc, char** argv)
         else
             application.Frame(FrameTime);
 
+        if (application.ShouldQuit() && !Device::Get().isQuitRequested)
+            break;
         if (Device::Get().isQuitRequested) {
             if (style != Autoplay::Style::Random)
                 break;

@@ -126,6 +126,18 @@ void Player::Press(const Sight& sight, Hands& hands)
         _cooldown = 150;
         return;
     }
+    if (_style == Style::Good && !sight.isPopupOpen && sight.model->HeroState == HeroState::Idle &&
+        sight.model->Level != _upgradedLevel) {
+        // One upgrade before each run, the kick and the reward in turn, when the panel offers one.
+        _upgradedLevel = sight.model->Level;
+        const bool kick = sight.model->Level % 2 == 0;
+        if (Ui::Button* upgrade =
+                sight.FindButton({kick ? "Kick" : "Multiplier", kick ? "Multiplier" : "Kick"})) {
+            hands.TapButton(*upgrade);
+            _cooldown = 90;
+            return;
+        }
+    }
     if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle) {
         // Tap to start.
         hands.Tap(sight.screenSize * Vec2(0.5f, 0.35f));
