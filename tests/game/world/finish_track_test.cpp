@@ -367,4 +367,29 @@ TEST_F(FinishTrack, TheBossBreakingTheRecordWallSlowsTheGameDownAndBringsItBack)
     EXPECT_EQ(context->Find<BreakableWallController>().CurrentState(), BreakableWallController::State::Enter);
 }
 
+TEST_F(FinishTrack, ABossThatLandsShortOfTheRecordWallGivesTheClockBack)
+{
+    model.MultiplierLevel = 8;
+    Start();
+    int shortOfTheWall = 0;
+    for (int kickLevel = 0; kickLevel <= 6; ++kickLevel) {
+        PutBossBack();
+        model.LastMaxMultiplier = 1.3f;
+        model.KickLevel = kickLevel;
+        Send(Events::HeroFatality);
+        Send(Events::HeroFatalityCompleted);
+        Texts heard;
+        ASSERT_TRUE(RunUntil([&] {
+            for (std::string& line : journal.Take())
+                heard.push_back(std::move(line));
+            return std::ranges::find(heard, "completed") != heard.end();
+        }));
+        const bool entered = std::ranges::find(heard, "wall enter") != heard.end();
+        const bool smashed = std::ranges::find(heard, "wall smash") != heard.end();
+        shortOfTheWall += entered && !smashed;
+        EXPECT_EQ(Time::Scale(), 1) << "kick level " << kickLevel;
+    }
+    EXPECT_GT(shortOfTheWall, 0) << "no kick landed inside the slow-down";
+}
+
 } // namespace

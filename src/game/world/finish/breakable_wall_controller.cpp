@@ -26,6 +26,22 @@ BreakableWallController::BreakableWallController(Views::Gameplay::BreakableWallV
     AddListener(LevelEvents::Restart, &BreakableWallController::Reset);
     AddListener(Events::HeroFatality, &BreakableWallController::OnHeroFatality);
     AddListener(Events::BossStartFlying, &BreakableWallController::OnBossStartFlying);
+    AddListener(Events::BossCompleteFlying, &BreakableWallController::OnBossCompleteFlying);
+    AddListener(LevelEvents::Completed, &BreakableWallController::OnBossCompleteFlying);
+}
+
+void BreakableWallController::OnBossCompleteFlying()
+{
+    // A boss that lands short of the wall, inside the slow-down or sliding into it afterwards, would
+    // leave the whole game slowed (the win popup's counters crawling) until the next level: the wall
+    // stops watching and the clock goes back to normal. A smash under way runs its course.
+    if (_state != State::Idle && _state != State::Enter)
+        return;
+    const bool wasSlowing = _state == State::Enter;
+    StopAllRoutines();
+    _state = State::Disabled;
+    if (wasSlowing)
+        Engine::Time::SetScale(1);
 }
 
 void BreakableWallController::Reset()

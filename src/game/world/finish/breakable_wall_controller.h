@@ -31,6 +31,7 @@ private:
     void Reset();
     void OnHeroFatality();
     void OnBossStartFlying();
+    void OnBossCompleteFlying();
 
     Engine::Routine Break();
 
