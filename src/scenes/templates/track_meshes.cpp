@@ -2,6 +2,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/math/numbers.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/storage/resources.h"
 
@@ -29,42 +30,10 @@ Mat4 At(Vec3 position)
     return glm::translate(Mat4(1), position);
 }
 
-/// Lists of triangles that keep the front clockwise whatever order the corners come in.
-struct Builder {
-    std::vector<Vec3> vertices;
-    std::vector<Vec3> normals;
-    std::vector<uint32_t> triangles;
-
-    uint32_t Add(Vec3 position, Vec3 normal)
-    {
-        vertices.push_back(position);
-        normals.push_back(normal);
-        return static_cast<uint32_t>(vertices.size() - 1);
-    }
-
-    /// Facing `front`.
-    void Triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 front)
-    {
-        const Vec3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        if (glm::dot(face, front) < 0)
-            std::swap(b, c);
-        triangles.insert(triangles.end(), {a, b, c});
-    }
-
-    Mesh Make() const
-    {
-        Mesh mesh;
-        mesh.SetVertices(vertices);
-        mesh.SetNormals(normals);
-        mesh.SetTriangles(triangles);
-        return mesh;
-    }
-};
-
 /// A disc of the radius lying flat with its top at y = top, `thickness` deep, with smooth sides.
 Mesh Disc(float radius, float top, float thickness, int segments = 48)
 {
-    Builder b;
+    MeshBuilder b;
     const uint32_t centre = b.Add({0, top, 0}, Axis::Y);
     const uint32_t bottomCentre = b.Add({0, top - thickness, 0}, -Axis::Y);
     for (int i = 0; i < segments; ++i) {
@@ -94,26 +63,30 @@ Mesh Disc(float radius, float top, float thickness, int segments = 48)
 /// the angles (degrees, 0 along +z, turning toward +x) from `from` to `to`.
 Mesh Rim(float radius, float width, float from, float to, int segments = 48, int around = 6)
 {
-    Builder b;
+    MeshBuilder b;
     const int steps = std::max(2, static_cast<int>(static_cast<float>(segments) * (to - from) / 360));
     std::vector<std::vector<uint32_t>> rings;
+    std::vector<std::vector<Vec3>> ringNormals;
     for (int i = 0; i <= steps; ++i) {
         const float angle = Radians(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
         const Vec3 out(std::sin(angle), 0, std::cos(angle));
         std::vector<uint32_t> ring;
+        std::vector<Vec3> normals;
         for (int k = 0; k <= around; ++k) {
             const float t = Pi * static_cast<float>(k) / static_cast<float>(around);
             const Vec3 normal = out * -std::cos(t) + Axis::Y * std::sin(t);
             const Vec3 position = out * (radius + width * 0.5f) + normal * (width * 0.5f) +
                                   Vec3(0, BorderTop - width * 0.5f, 0);
             ring.push_back(b.Add(position, normal));
+            normals.push_back(normal);
         }
         rings.push_back(ring);
+        ringNormals.push_back(normals);
     }
     for (int i = 0; i < steps; ++i)
         for (int k = 0; k < around; ++k) {
             const uint32_t a = rings[i][k], c = rings[i + 1][k], d = rings[i + 1][k + 1], e = rings[i][k + 1];
-            const Vec3 front = b.normals[a] + b.normals[d];
+            const Vec3 front = ringNormals[i][k] + ringNormals[i + 1][k + 1];
             b.Triangle(a, c, d, front);
             b.Triangle(a, d, e, front);
         }
