@@ -12,7 +12,6 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 using namespace Engine;
 
@@ -75,16 +74,11 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    int width = 0;
-    int height = 0;
-    char rest = 0;
-    if (std::sscanf(options.size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 ||
-        height <= 0)
-        Refuse(fmt::format("--size wants WxH in pixels, such as 540x960, not \"{}\"", options.size));
-    if (!std::filesystem::is_directory(options.assetsFolder))
-        Refuse(fmt::format("--assets: there is no folder {}", options.assetsFolder));
-    if (!options.hostFile.empty() && !Files::Exists(options.hostFile))
-        Refuse(fmt::format("--host: there is no file {}", options.hostFile));
+    Vec2 screenSize;
+    if (const std::string problem =
+            GameScenes::CheckCommandLine(options.size, options.assetsFolder, options.hostFile, screenSize);
+        !problem.empty())
+        Refuse(problem);
 
     const std::string logPath = options.dataFolder + "/tolvane.log";
     Files::MakeFolderOf(logPath);
@@ -97,7 +91,7 @@ int main(int argc, char** argv)
                              .language = Device::UserLanguage()});
     Application::QuitOnSignals();
     try {
-        Window window({.title = "Tolvane", .size = Vec2(width, height)});
+        Window window({.title = "Tolvane", .size = screenSize});
         std::string first;
         try {
             first = GameScenes::RegisterScenes({.hostFile = options.hostFile,

@@ -1,5 +1,6 @@
 #include "scenes/startup.h"
 
+#include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/resources.h"
 #include "game/data/game_flags.h"
@@ -8,7 +9,28 @@
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+
 namespace GameScenes {
+
+std::string CheckCommandLine(const std::string& size, const std::string& assetsFolder,
+                             const std::string& hostFile, Engine::Vec2& pixels)
+{
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0)
+        return fmt::format("--size wants WxH in pixels, such as 540x960, not \"{}\"", size);
+    if (!std::filesystem::is_directory(assetsFolder))
+        return fmt::format("--assets: there is no folder {}", assetsFolder);
+    if (!hostFile.empty() && !Engine::Files::Exists(hostFile))
+        return fmt::format("--host: there is no file {}", hostFile);
+    pixels = Engine::Vec2(width, height);
+    return {};
+}
 
 std::string RegisterScenes(const StartupOptions& options)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/vectors.h"
+
 #include <string>
 
 /// What the program hands the game at start: the build's flags and the stand-in host's answers.
@@ -11,6 +13,12 @@ struct StartupOptions {
     bool isDeveloperBuild = false;
     bool isChineseEdition = true;
 };
+
+/// The checks that the game and the automatic player make of their command lines: a size "WxH" in
+/// pixels, an assets folder that exists, and a host file, when one is named, that exists. The first
+/// problem as one line for the terminal, or empty, with the size in `pixels`.
+std::string CheckCommandLine(const std::string& size, const std::string& assetsFolder,
+                             const std::string& hostFile, Engine::Vec2& pixels);
 
 /// Sets the build's flags, installs the stand-in host, registers every scene, and returns the name of
 /// the scene to start with. Throws Engine::FileError when a file it reads is missing or wrong.

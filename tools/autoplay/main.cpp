@@ -21,7 +21,6 @@
 #include <fmt/core.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -128,16 +127,11 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         Refuse(fmt::format("{} (see --help)", error.what()));
     }
-    int width = 0;
-    int height = 0;
-    char rest = 0;
-    if (std::sscanf(options.size.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 ||
-        height <= 0)
-        Refuse(fmt::format("--size wants WxH in pixels, such as 540x960, not \"{}\"", options.size));
-    if (!std::filesystem::is_directory(options.assetsFolder))
-        Refuse(fmt::format("--assets: there is no folder {}", options.assetsFolder));
-    if (!options.hostFile.empty() && !Files::Exists(options.hostFile))
-        Refuse(fmt::format("--host: there is no file {}", options.hostFile));
+    Vec2 screenSize;
+    if (const std::string problem =
+            GameScenes::CheckCommandLine(options.size, options.assetsFolder, options.hostFile, screenSize);
+        !problem.empty())
+        Refuse(problem);
     if (options.dataFolder.empty())
         options.dataFolder = FreshDataFolder();
 
@@ -159,8 +153,7 @@ int main(int argc, char** argv)
     if (!options.shotsFolder.empty()) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
-            window =
-                std::make_unique<Window>(WindowOptions{.size = Vec2(width, height), .isResizable = false});
+            window = std::make_unique<Window>(WindowOptions{.size = screenSize, .isResizable = false});
         } catch (const WindowError& error) {
             Refuse(error.what());
         }
