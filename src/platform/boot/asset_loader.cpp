@@ -16,7 +16,9 @@ namespace {
 
 using Labels = std::map<std::string, AssetLabel>;
 
-Engine::Routine PreloadAll(std::string label, std::function<void(AsyncOperationStatus, float)> report)
+} // namespace
+
+Engine::Routine AssetLoader::PreloadAll(std::shared_ptr<AssetOperation> operation, std::string label)
 {
     std::vector<std::function<void()>> loads;
     try {
@@ -32,7 +34,7 @@ Engine::Routine PreloadAll(std::string label, std::function<void(AsyncOperationS
             loads.push_back([name] { Engine::Resources::Load<Engine::AudioClip>(name); });
     } catch (const Engine::FileError& error) {
         Engine::Log::Error("Preload of \"{}\": {}", label, error.what());
-        report(AsyncOperationStatus::Failed, 0);
+        operation->_status = AsyncOperationStatus::Failed;
         co_return;
     }
     for (size_t i = 0; i < loads.size(); ++i) {
@@ -41,15 +43,14 @@ Engine::Routine PreloadAll(std::string label, std::function<void(AsyncOperationS
             loads[i]();
         } catch (const Engine::FileError& error) {
             Engine::Log::Error("Preload of \"{}\": {}", label, error.what());
-            report(AsyncOperationStatus::Failed, static_cast<float>(i) / static_cast<float>(loads.size()));
+            operation->_status = AsyncOperationStatus::Failed;
             co_return;
         }
-        report(AsyncOperationStatus::None, static_cast<float>(i + 1) / static_cast<float>(loads.size()));
+        operation->_percent = static_cast<float>(i + 1) / static_cast<float>(loads.size());
     }
-    report(AsyncOperationStatus::Succeeded, 1);
+    operation->_status = AsyncOperationStatus::Succeeded;
+    operation->_percent = 1;
 }
-
-} // namespace
 
 AsyncOperationStatus AssetOperation::Status() const
 {
@@ -70,10 +71,7 @@ float AssetOperation::PercentComplete() const
 std::shared_ptr<AssetOperation> AssetLoader::Preload(Engine::Component& runner, const std::string& label)
 {
     auto operation = std::make_shared<AssetOperation>();
-    runner.StartRoutine(PreloadAll(label, [operation](AsyncOperationStatus status, float percent) {
-        operation->_status = status;
-        operation->_percent = percent;
-    }));
+    runner.StartRoutine(PreloadAll(operation, label));
     return operation;
 }
 

@@ -49,6 +49,9 @@ public:
     /// A single-mode load that waits for Activate once built.
     static std::shared_ptr<AssetOperation> LoadScene(const std::string& name);
     static void Activate(AssetOperation& operation);
+
+private:
+    static Engine::Routine PreloadAll(std::shared_ptr<AssetOperation> operation, std::string label);
 };
 
 } // namespace Platform::Boot
