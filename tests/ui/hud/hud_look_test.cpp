@@ -4,9 +4,9 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/core/device.h"
-#include "engine/core/files.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
+#include "scenes/widgets.h"
 #include "support/canvas_test.h"
 #include "support/folders.h"
 #include "ui/hud/energy_bar_view.h"
@@ -21,22 +21,6 @@ using namespace Testing;
 
 namespace {
 
-/// A rounded trough with a dark outline, and the white rounded fill that each bar tints.
-constexpr const char* TroughSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
-<rect x="3" y="3" width="114" height="54" rx="27" fill="#37474F" stroke="#263238" stroke-width="6"/></svg>)";
-constexpr const char* FillSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60">
-<rect x="0" y="0" width="120" height="60" rx="30" fill="#FFFFFF"/>
-<rect x="12" y="6" width="96" height="16" rx="8" fill="#FFFFFF" fill-opacity="0.35"/></svg>)";
-constexpr const char* DiscSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
-<circle cx="50" cy="50" r="46" fill="#FFFFFF" stroke="#263238" stroke-width="6"/></svg>)";
-constexpr const char* ShineSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
-<path d="M100 100 L90 0 L110 0 Z M100 100 L200 90 L200 110 Z M100 100 L110 200 L90 200 Z M100 100 L0 110 L0 90 Z
- M100 100 L22 15 L15 22 Z M100 100 L185 22 L178 15 Z M100 100 L178 185 L185 178 Z M100 100 L15 178 L22 185 Z"
- fill="#FFFFFF"/></svg>)";
-constexpr const char* CrownSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="64">
-<path d="M6 58 L2 14 L24 32 L40 4 L56 32 L78 14 L74 58 Z" fill="#FFC107" stroke="#5D4037" stroke-width="5"
- stroke-linejoin="round"/></svg>)";
-
 /// The palette of the meters.
 constexpr Color Trough = Color::Rgb(0x37474F);
 constexpr Color HeroGreen = Color::Rgb(0x00BE1A);
@@ -49,12 +33,7 @@ class HudLook : public CanvasTest {
 protected:
     HudLook()
     {
-        Device::Get().assetsFolder = assets.Path();
-        Files::Write(assets / "sprites/hud_trough.svg", TroughSvg);
-        Files::Write(assets / "sprites/hud_fill.svg", FillSvg);
-        Files::Write(assets / "sprites/hud_crown.svg", CrownSvg);
-        Files::Write(assets / "sprites/hud_disc.svg", DiscSvg);
-        Files::Write(assets / "sprites/hud_shine.svg", ShineSvg);
+        Device::Get().assetsFolder = AssetsFolder();
 
         Entity& sky = AddPanel("Sky");
         RectOf(sky).Stretch();
@@ -106,25 +85,10 @@ protected:
              ._shineTransform = RectOf(shine)});
     }
 
-    /// A rounded trough and its fill, as a slider that the player cannot drag.
-    Entity& AddBar(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color color)
+    /// A rounded trough and its fill, as the scenes build them.
+    static Entity& AddBar(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color color)
     {
-        Entity& bar = AddPanel(name, &parent);
-        RectOf(bar).SetSizeDelta(size);
-        RectOf(bar).SetAnchoredPosition(at);
-        Image& trough = bar.Add<Image>(Resources::Load<Sprite>("hud_trough"));
-        trough.GetSprite()->border = {28, 28, 28, 28};
-        trough.SetType(Image::Type::Sliced);
-        Entity& fill = AddPanel("Fill", &bar);
-        RectOf(fill).Stretch({8, 8}, {8, 8});
-        Image& face = fill.Add<Image>(Resources::Load<Sprite>("hud_fill"));
-        face.GetSprite()->border = {26, 26, 26, 26};
-        face.SetType(Image::Type::Sliced);
-        face.SetColor(color);
-        Slider& slider = bar.Add<Slider>();
-        slider.fillRect = &RectOf(fill);
-        slider.isDraggable = false;
-        return bar;
+        return GameScenes::AddBar(parent, name, at, size, color).GetEntity();
     }
 
     /// The colour at a fraction of the bar's width, on its middle line.
@@ -139,7 +103,6 @@ protected:
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
 
-    TemporaryFolder assets;
     HealthBarsView* health = nullptr;
     EnergyBarView* energy = nullptr;
     PowerBarView* power = nullptr;
