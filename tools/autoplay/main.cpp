@@ -37,6 +37,7 @@ struct Options {
     std::string player = "good";
     unsigned seed = 1;
     std::string shotsFolder;
+    long shotsEvery = 0;
     std::string size = "540x960";
     std::string dataFolder;
     std::string assetsFolder = TOLVANE_ASSETS;
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--seed", options.seed, "one seed gives one run")->capture_default_str();
     cli.add_option("--shots", options.shotsFolder, "write a PNG of each phase and popup into the folder");
+    cli.add_option("--shots-every", options.shotsEvery, "with --shots, also a PNG every this many frames");
     cli.add_option("--size", options.size, "the size of the screen that --shots draws, WxH")
         ->capture_default_str();
     cli.add_option("--data-dir", options.dataFolder,
@@ -244,7 +246,7 @@ int main(int argc, char** argv)
             lastPhase = phase;
             shotAt = frame + 30;
         }
-        if (frame == shotAt)
+        if (frame == shotAt || (window && options.shotsEvery > 0 && frame % options.shotsEvery == 0))
             ScreenCapture::Save(fmt::format("{}/{:06}.png", options.shotsFolder, frame));
 
         hands.BeginFrame();

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace Game::DataTypes;
@@ -77,27 +78,60 @@ struct Grid {
     }
 };
 
+/// One piece of a level as the level editor lays it out: a road with its grid and profile, or a
+/// segment that the game builds by itself (a wall, an obstacle of a kind, a painter ...).
+struct Piece {
+    LevelSegmentType type = LevelSegmentType::Road;
+    /// The obstacle's kind; nothing for the others.
+    int value = 0;
+    Grid grid;
+    RoadProfileType profile = RoadProfileType::Flat;
+};
+
+Piece Road(Grid grid, RoadProfileType profile = RoadProfileType::Flat)
+{
+    return {.type = LevelSegmentType::Road, .grid = std::move(grid), .profile = profile};
+}
+
 class Database {
 public:
     Database()
     {
-        // The profiles' meshes are made by the game scene.
-        levels._roadProfiles = {Engine::Json::Read<RoadProfileData>(
-            R"({"_type": 0, "_mesh": "Meshes/road_flat", "_colliderMesh": "Meshes/road_flat_collider"})")};
+        // The profiles' meshes are made by the game scene, named after the profile.
+        for (int i = 0; i <= static_cast<int>(RoadProfileType::RightThird); ++i) {
+            const auto profile = static_cast<RoadProfileType>(i);
+            const std::string name = ProfileMeshName(profile);
+            levels._roadProfiles.push_back(Engine::Json::Read<RoadProfileData>(fmt::format(
+                R"({{"_type": {}, "_mesh": "{}", "_colliderMesh": "{}_collider"}})", i, name, name)));
+        }
         levels._difficultyData = {Difficulty(1, 20, 9),  Difficulty(3, 20, 9.5f), Difficulty(4, 25, 9.5f),
                                   Difficulty(8, 16, 10), Difficulty(12, 12, 10),  Difficulty(15, 9, 10.5f)};
     }
 
-    /// A new regular level of these roads, each saved as the editor would save it in that level.
+    /// A new regular level of these roads.
     void AddLevel(const std::vector<Grid>& roads)
     {
+        std::vector<Piece> pieces;
+        for (const Grid& grid : roads)
+            pieces.push_back(Road(grid));
+        AddLevel(LevelType::Regular, pieces);
+    }
+
+    /// A new level of the type, its roads each saved as the editor would save them in that level.
+    void AddLevel(LevelType type, const std::vector<Piece>& pieces)
+    {
         auto level = std::make_shared<LevelData>();
-        level->Type = LevelType::Regular;
-        const int number = _regularCount++;
-        for (const Grid& grid : roads) {
+        level->Type = type;
+        const int number = type == LevelType::GemRush ? _gemRushCount++ : _regularCount++;
+        for (const Piece& piece : pieces) {
+            if (piece.type != LevelSegmentType::Road) {
+                level->Segments.emplace_back(piece.type, piece.value);
+                continue;
+            }
             auto road = std::make_shared<RoadData>(_nextRoadId++);
             road->Steps = RoadSteps;
-            SaveRoad(*road, grid.objects, LevelType::Regular, number);
+            road->SetProfileType(piece.profile);
+            SaveRoad(*road, piece.grid.objects, type, number);
             levels._roads.push_back(road);
             level->Segments.emplace_back(LevelSegmentType::Road, road->Id());
         }
@@ -117,6 +151,7 @@ private:
 
     int _nextRoadId = 0;
     int _regularCount = 0;
+    int _gemRushCount = 0;
 };
 
 /// One new thing at a time: steering onto a line of the hero's colour; one other colour to avoid; the
@@ -218,6 +253,16 @@ void Design(Database& db)
                      .Block(Yellow, 0, 2, 8, 12)
                      .Block(Red, 6, 8, 24, 28)
                      .Block(Yellow, 0, 2, 40, 44)});
+
+    // 5: the road's own shape: troughs to ride up the sides of, then split roads whose raised part
+    // carries the green line.
+    db.AddLevel(LevelType::Regular,
+                {Road(Grid().Slalom(Hero, 0, 48, 24, 4).Line(Red, 4, 8, 40, 16), RoadProfileType::Slide),
+                 Road(Grid().Line(Hero, 1, 0, 48).Line(Yellow, 7, 0, 48, 8), RoadProfileType::DoubleSlide),
+                 Road(Grid().Line(Hero, 2, 8, 48).Line(Red, 6, 8, 48, 8), RoadProfileType::LeftHalf),
+                 Road(Grid().Line(Hero, 7, 8, 48).Line(Red, 3, 8, 48, 8), RoadProfileType::RightThird),
+                 Road(Grid().Line(Hero, 1, 8, 48).Line(Yellow, 5, 8, 48, 8), RoadProfileType::LeftThird),
+                 Road(Grid().Line(Hero, 6, 8, 48).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
 }
 
 } // namespace

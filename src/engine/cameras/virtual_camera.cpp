@@ -88,7 +88,7 @@ Vec3 VirtualCamera::KeepClearOfScenery(Vec3 position) const
     const Entity* pivot = _lookAt ? _lookAt.Get() : _follow.Get();
     if (!obstacleLayers || !pivot)
         return position;
-    const Vec3 from = pivot->Position();
+    const Vec3 from = pivot->Position() + Vec3(0, obstacleTestHeight, 0);
     // From the subject out to the camera, so that the camera comes in front of what hides it.
     const Vec3 away = position - from;
     const float distance = glm::length(away);

@@ -50,6 +50,9 @@ public:
     /// Layers of scenery that the camera does not pass through: it comes in front of whatever stands
     /// between its target and itself. 0 for none.
     uint32_t obstacleLayers = 0;
+    /// The scenery test looks out from this far above the target, so that the ground the target
+    /// stands on, sloping up behind it, never counts as standing in the way.
+    float obstacleTestHeight = 0;
 
     void Follow(Entity* target);
     void LookAt(Entity* target);

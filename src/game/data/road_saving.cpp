@@ -1,6 +1,9 @@
 #include "game/data/road_saving.h"
 
+#include "engine/core/enum_name.h"
+
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <tuple>
 
@@ -29,6 +32,17 @@ RoadType SavedRoadType(const std::vector<LevelObjectData>& objects, LevelType le
     return hasGem ? RoadType::Bonus : RoadType::Unknown;
 }
 
+std::string ProfileMeshName(RoadProfileType profile)
+{
+    std::string name = "Meshes/road_";
+    for (const char c : std::string(Engine::EnumName(profile))) {
+        if (std::isupper(static_cast<unsigned char>(c)) && name.back() != '_')
+            name += '_';
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
+
 void SaveRoad(RoadData& road, std::vector<LevelObjectData> objects, LevelType levelType, int levelNumber)
 {
     // A cell holds one thing: the one drawn last.
@@ -41,6 +55,9 @@ void SaveRoad(RoadData& road, std::vector<LevelObjectData> objects, LevelType le
     for (const auto& [cell, object] : cells)
         objects.push_back(object);
     road.SetType(SavedRoadType(objects, levelType, levelNumber));
+    road.HasLava = std::any_of(objects.begin(), objects.end(), [](const LevelObjectData& object) {
+        return object.Type() == LevelObjectType::Lava;
+    });
     road.Objects() = std::move(objects);
 }
 

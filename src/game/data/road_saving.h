@@ -2,6 +2,7 @@
 
 #include "game/data/level_records.h"
 
+#include <string>
 #include <vector>
 
 /// How a road's grid becomes a road record of the level database when a level is saved: the objects
@@ -19,6 +20,10 @@ RoadType SavedRoadType(const std::vector<LevelObjectData>& objects, Constants::L
 
 /// Replaces the road's objects by these in the grid's order, one a cell (the last given for it), and
 /// sets its type as a save does.
+/// The resource of a profile's road mesh: "Meshes/road_flat", "Meshes/road_left_half" ...; its
+/// collider's is the same with "_collider".
+std::string ProfileMeshName(RoadProfileType profile);
+
 void SaveRoad(RoadData& road, std::vector<LevelObjectData> objects, Constants::LevelType levelType,
               int levelNumber);
 

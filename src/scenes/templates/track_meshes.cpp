@@ -1,18 +1,26 @@
 #include "scenes/templates/track_meshes.h"
 
+#include "engine/core/enum_name.h"
 #include "engine/core/per_run.h"
 #include "engine/math/numbers.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/storage/resources.h"
+#include "game/data/hero_settings.h"
+#include "game/data/road_saving.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 using namespace Engine;
+namespace DataTypes = Game::DataTypes;
 
 namespace GameScenes::TrackMeshes {
 namespace {
@@ -134,6 +142,193 @@ std::shared_ptr<Mesh> FlatRoadCollider()
     return mesh;
 }
 
+namespace {
+
+/// Where a profile lifts the floor, and by how much: the road's height at x across it, at full lift.
+/// A split road's two parts stand at their own heights with a step between them at `splitX`.
+struct Shape {
+    float splitX = 0;
+    bool isSplit = false;
+    float leftLift = 0;
+    float rightLift = 0;
+    /// A trough: the sides rise by this much (Slide), or two troughs with a ridge between (DoubleSlide).
+    float trough = 0;
+    bool isDouble = false;
+
+    float Height(float x) const
+    {
+        if (isSplit)
+            return x < splitX ? leftLift : rightLift;
+        const float u = std::abs(x) / HalfWidth;
+        if (isDouble)
+            return trough * (2 * u - 1) * (2 * u - 1);
+        return trough * u * u;
+    }
+};
+
+/// The lift eases in over the first metres of the road and out over the last, so that the profile
+/// meets the flat pieces on either side without a step.
+constexpr float RampLength = 7;
+
+float Lift(float z)
+{
+    const auto ease = [](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    return ease(z / RampLength) * ease((Length - z) / RampLength);
+}
+
+Shape ShapeOf(DataTypes::RoadProfileType profile, float steeringHalfWidth)
+{
+    using DataTypes::RoadProfileType;
+    constexpr float StepHeight = 1.1f;
+    switch (profile) {
+    case RoadProfileType::Slide: return {.trough = 1.2f};
+    case RoadProfileType::DoubleSlide: return {.trough = 0.9f, .isDouble = true};
+    case RoadProfileType::LeftHalf: return {.isSplit = true, .leftLift = StepHeight};
+    case RoadProfileType::LeftThird:
+        return {.splitX = -0.34f * steeringHalfWidth, .isSplit = true, .leftLift = StepHeight};
+    case RoadProfileType::RightHalf: return {.isSplit = true, .rightLift = StepHeight};
+    case RoadProfileType::RightThird:
+        return {.splitX = 0.34f * steeringHalfWidth, .isSplit = true, .rightLift = StepHeight};
+    case RoadProfileType::Flat: break;
+    }
+    return {};
+}
+
+/// The floor's top between two x, sampled finely, with normals from the height's slope.
+void AddSurface(MeshBuilder& b, const Shape& shape, float x0, float x1)
+{
+    constexpr float StepX = 0.25f;
+    constexpr float StepZ = 0.5f;
+    const int nx = std::max(1, static_cast<int>(std::ceil((x1 - x0) / StepX)));
+    const int nz = static_cast<int>(Length / StepZ);
+    // Heights are taken just inside the part, so that a split's step belongs to neither side.
+    const float inset = 1e-3f;
+    const auto height = [&](float x, float z) {
+        return shape.Height(std::clamp(x, x0 + inset, x1 - inset)) * Lift(z);
+    };
+    std::vector<uint32_t> grid;
+    for (int k = 0; k <= nz; ++k)
+        for (int i = 0; i <= nx; ++i) {
+            const float x = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(nx);
+            const float z = StepZ * static_cast<float>(k);
+            const float d = 0.05f;
+            const float dx = (height(x + d, z) - height(x - d, z)) / (2 * d);
+            const float dz = (height(x, z + d) - height(x, z - d)) / (2 * d);
+            grid.push_back(b.Add({x, height(x, z), z}, glm::normalize(Vec3(-dx, 1, -dz))));
+        }
+    const auto at = [&](int i, int k) { return grid[static_cast<size_t>(k * (nx + 1) + i)]; };
+    for (int k = 0; k < nz; ++k)
+        for (int i = 0; i < nx; ++i)
+            b.Quad(at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1), Axis::Y);
+}
+
+/// A vertical face along the road at x, between two heights that follow the lift, facing `front`.
+void AddSide(MeshBuilder& b, float x, const std::function<float(float)>& top,
+             const std::function<float(float)>& bottom, Vec3 front)
+{
+    constexpr float StepZ = 0.5f;
+    const int nz = static_cast<int>(Length / StepZ);
+    for (int k = 0; k < nz; ++k) {
+        const float z0 = StepZ * static_cast<float>(k), z1 = z0 + StepZ;
+        const uint32_t a = b.Add({x, top(z0), z0}, front), c = b.Add({x, top(z1), z1}, front);
+        const uint32_t d = b.Add({x, bottom(z1), z1}, front), e = b.Add({x, bottom(z0), z0}, front);
+        b.Quad(a, c, d, e, front);
+    }
+}
+
+/// A round bead along the road's edge at x, riding the edge's height.
+Mesh EdgeBead(const Shape& shape, float x, float edgeX)
+{
+    constexpr int Around = 8;
+    constexpr float StepZ = 1;
+    const int nz = static_cast<int>(Length / StepZ);
+    const float radius = BorderWidth * 0.5f;
+    MeshBuilder b;
+    std::vector<uint32_t> rings;
+    for (int k = 0; k <= nz; ++k) {
+        const float z = StepZ * static_cast<float>(k);
+        const Vec3 centre(x, shape.Height(edgeX) * Lift(z) + BorderTop - radius, z);
+        for (int j = 0; j < Around; ++j) {
+            const float angle = 2 * Pi * static_cast<float>(j) / static_cast<float>(Around);
+            const Vec3 normal(std::cos(angle), std::sin(angle), 0);
+            rings.push_back(b.Add(centre + normal * radius, normal));
+        }
+    }
+    for (int k = 0; k < nz; ++k)
+        for (int j = 0; j < Around; ++j) {
+            const auto at = [&](int kk, int jj) {
+                return rings[static_cast<size_t>(kk * Around + jj % Around)];
+            };
+            const float angle = 2 * Pi * (static_cast<float>(j) + 0.5f) / static_cast<float>(Around);
+            b.Quad(at(k, j), at(k + 1, j), at(k + 1, j + 1), at(k, j + 1),
+                   {std::cos(angle), std::sin(angle), 0});
+        }
+    return b.Make();
+}
+
+/// The parts of a profile's floor, left to right.
+std::vector<std::pair<float, float>> Parts(const Shape& shape)
+{
+    if (shape.isSplit)
+        return {{-HalfWidth, shape.splitX}, {shape.splitX, HalfWidth}};
+    return {{-HalfWidth, HalfWidth}};
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> ProfileRoad(DataTypes::RoadProfileType profile, float steeringHalfWidth)
+{
+    if (profile == DataTypes::RoadProfileType::Flat)
+        return FlatRoad();
+    const Shape shape = ShapeOf(profile, steeringHalfWidth);
+    MeshBuilder floor;
+    for (const auto& [x0, x1] : Parts(shape))
+        AddSurface(floor, shape, x0, x1);
+    const auto bottom = [](float) { return -Thickness; };
+    for (const float side : {-1.0f, 1.0f}) {
+        const float edge = side * HalfWidth;
+        AddSide(
+            floor, edge, [&](float z) { return shape.Height(edge - side * 1e-3f) * Lift(z); }, bottom,
+            Vec3(side, 0, 0));
+    }
+    if (shape.isSplit) {
+        // The step between the two parts faces the lower one.
+        const bool leftIsHigher = shape.leftLift > shape.rightLift;
+        const float high = std::max(shape.leftLift, shape.rightLift);
+        const float low = std::min(shape.leftLift, shape.rightLift);
+        AddSide(
+            floor, shape.splitX, [&](float z) { return high * Lift(z); },
+            [&](float z) { return low * Lift(z); }, Vec3(leftIsHigher ? 1.0f : -1.0f, 0, 0));
+    }
+    const Mesh top = floor.Make();
+    static const Mesh slab = MeshShapes::Box({HalfWidth * 2, Thickness, Length});
+    static const Mesh pillar = MeshShapes::Capsule(PillarRadius, PillarDepth, 16, 3);
+    std::vector<Mesh> beads;
+    for (const float side : {-1.0f, 1.0f})
+        beads.push_back(
+            EdgeBead(shape, side * (HalfWidth + BorderWidth * 0.25f), side * (HalfWidth - 1e-3f)));
+    std::vector<Mesh::Part> borders;
+    for (const Mesh& bead : beads)
+        borders.push_back({&bead, Mat4(1)});
+    return Assemble(borders, {{&top, Mat4(1)}, {&slab, At({0, -Thickness / 2 - 0.01f, Length / 2})}},
+                    {{&pillar, At({0, -PillarDepth / 2, Length / 2})}}, "RoadProfile");
+}
+
+std::shared_ptr<Mesh> ProfileRoadCollider(DataTypes::RoadProfileType profile, float steeringHalfWidth)
+{
+    if (profile == DataTypes::RoadProfileType::Flat)
+        return FlatRoadCollider();
+    const Shape shape = ShapeOf(profile, steeringHalfWidth);
+    MeshBuilder b;
+    for (const auto& [x0, x1] : Parts(shape))
+        AddSurface(b, shape, x0, x1);
+    auto mesh = std::make_shared<Mesh>(b.Make("RoadProfileCollider"));
+    return mesh;
+}
+
 std::shared_ptr<Mesh> Platform(float radius, float centreZ, bool openBehind, bool openAhead)
 {
     const Mesh floor = Disc(radius, 0, Thickness);
@@ -173,13 +368,17 @@ void RegisterRoadProfiles()
     };
     if (std::exchange(PerRun<Registered>().isDone, true))
         return;
+    const float steering = Game::Configs::LoadSettings<Game::Configs::HeroSettings>()->MaxMoveOffsetX;
+    std::map<std::string, std::shared_ptr<Mesh>> meshes;
+    for (int i = 0; i <= static_cast<int>(DataTypes::RoadProfileType::RightThird); ++i) {
+        const auto profile = static_cast<DataTypes::RoadProfileType>(i);
+        meshes[DataTypes::ProfileMeshName(profile)] = ProfileRoad(profile, steering);
+        meshes[DataTypes::ProfileMeshName(profile) + "_collider"] = ProfileRoadCollider(profile, steering);
+    }
     Resources::AddSource<Mesh>(
-        [road = FlatRoad(), collider = FlatRoadCollider()](const std::string& path) -> std::shared_ptr<Mesh> {
-            if (path == "Meshes/road_flat")
-                return road;
-            if (path == "Meshes/road_flat_collider")
-                return collider;
-            return nullptr;
+        [meshes = std::move(meshes)](const std::string& path) -> std::shared_ptr<Mesh> {
+            const auto found = meshes.find(path);
+            return found != meshes.end() ? found->second : nullptr;
         });
 }
 

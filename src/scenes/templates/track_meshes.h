@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/mesh.h"
+#include "game/data/level_records.h"
 
 #include <memory>
 
@@ -19,8 +20,16 @@ std::shared_ptr<Engine::Mesh> Platform(float radius, float centreZ, bool openBeh
 /// The platform's walking surface.
 std::shared_ptr<Engine::Mesh> PlatformCollider(float radius, float centreZ);
 
-/// Makes "Meshes/road_flat" and "Meshes/road_flat_collider" loadable, for the level database's
-/// profiles. Once a run is enough; later calls change nothing.
+/// A road of the profile, 40 m long like the flat one, with its walking surface. Slides rise at the
+/// sides (one trough, or two with a ridge between); split roads lift one part by a step, split where
+/// the hero's steering stops (`steeringHalfWidth`, HeroSettings.MaxMoveOffsetX). The lift eases in
+/// and out at the ends, so every profile meets a flat road level.
+std::shared_ptr<Engine::Mesh> ProfileRoad(Game::DataTypes::RoadProfileType profile, float steeringHalfWidth);
+std::shared_ptr<Engine::Mesh> ProfileRoadCollider(Game::DataTypes::RoadProfileType profile,
+                                                  float steeringHalfWidth);
+
+/// Makes every profile's mesh and collider loadable by that name, for the level database's profiles.
+/// Once a run is enough; later calls change nothing.
 void RegisterRoadProfiles();
 
 } // namespace GameScenes::TrackMeshes

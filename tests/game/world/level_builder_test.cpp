@@ -228,20 +228,27 @@ namespace {
 
 TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
 {
-    meshes["Meshes/road_flat"] = meshes["flat"];
-    meshes["Meshes/road_flat_collider"] = meshes["flat"];
     levels = *Resources::Load<Game::DataTypes::LevelsData>("levels");
+    for (const auto& profile : levels._roadProfiles) {
+        meshes[profile.Mesh().path] = meshes["flat"];
+        meshes[profile.ColliderMesh().path] = meshes["flat"];
+    }
     Start();
     const int authored = levels.GetTotalLevels(LevelType::Regular);
     for (int level = 0; level < authored * 3; ++level) {
         Load(level);
-        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out.
+        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out; a
+        // split road has a flat piece before and after it.
         const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
         const auto roads =
             static_cast<size_t>(std::count_if(segments.begin(), segments.end(), [](const auto& segment) {
                 return segment.Type() == Game::DataTypes::LevelSegmentType::Road;
             }));
-        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2) << "level " << level;
+        const auto splits =
+            static_cast<size_t>(std::count_if(model.RoadPositions.begin(), model.RoadPositions.end(),
+                                              [](const auto& road) { return road.HasHeightDifference; }));
+        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2 + 2 * splits)
+            << "level " << level;
         EXPECT_FALSE(Mobs().empty()) << "level " << level;
         EXPECT_GE(model.BossLevel, 1) << "level " << level;
     }

@@ -7,6 +7,9 @@
 namespace Game::Views::Gameplay {
 namespace {
 
+/// About a stickman's waist: a road that slopes up behind the hero does not pull the camera in.
+constexpr float ObstacleTestHeight = 0.9f;
+
 using Constants::GameCameraType;
 
 struct Layout {
@@ -65,6 +68,7 @@ CameraView& BuildCameraRig(Engine::Entity& parent, uint32_t sceneryLayers)
         camera.blendTime = layout.blendTime;
         camera.screenPoint = layout.screenPoint;
         camera.obstacleLayers = sceneryLayers;
+        camera.obstacleTestHeight = ObstacleTestHeight;
         cameras.push_back(&camera);
     }
     static_assert(Layouts.size() == static_cast<size_t>(GameCameraType::Count));
