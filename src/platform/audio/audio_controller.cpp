@@ -39,8 +39,6 @@ void AudioController::PlayBgm()
 
 void AudioController::ApplyBgm()
 {
-    if (IsDisposed())
-        return;
     if (_model.IsSoundDisabled)
         _behaviour.StopBgm();
     else
