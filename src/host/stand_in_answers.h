@@ -22,8 +22,11 @@ struct StandInAnswers {
     std::vector<std::string> ready;
     bool supportExit = false;
     bool moreGames = false;
+    /// The phone's Android version as its SDK number: from 26 on, the vibrator takes effects with an
+    /// amplitude; below, only lengths.
+    int androidSdk = 30;
     RECORD_FIELDS(channel, appid, lsn, buyUserId, systemVersion, switches, configuration, parameters, ready,
-                  supportExit, moreGames)
+                  supportExit, moreGames, androidSdk)
 };
 
 } // namespace Host

@@ -11,6 +11,12 @@ namespace Host {
 namespace {
 
 const Engine::HostObject Activity{"activity"};
+const Engine::HostObject Vibrator{"vibrator"};
+
+/// The first SDK whose vibrator takes effects.
+constexpr int EffectsSdk = 26;
+/// What the phone answers for "use the vibrator's own strength".
+constexpr int DefaultAmplitude = -1;
 
 std::string Describe(const Engine::HostValue& value)
 {
@@ -29,6 +35,14 @@ std::string Describe(const Engine::HostValue& value)
                 return fmt::format("{}", held);
         },
         value);
+}
+
+std::string DescribeAll(const Engine::HostArguments& arguments)
+{
+    std::vector<std::string> described;
+    for (const Engine::HostValue& argument : arguments)
+        described.push_back(Describe(argument));
+    return fmt::format("{}", fmt::join(described, ", "));
 }
 
 std::string TextAt(const Engine::HostArguments& arguments, size_t index)
@@ -107,37 +121,66 @@ std::shared_ptr<StandInHost> StandInHost::FromFile(const std::string& path)
 
 bool StandInHost::HasClass(const std::string& className)
 {
-    return className == BridgeClass || className == PlayerClass;
+    return className == BridgeClass || className == PlayerClass || className == VersionClass ||
+           (className == EffectClass && HasEffects());
 }
 
 Engine::HostValue StandInHost::GetStatic(const std::string& className, const std::string& field)
 {
     if (className == PlayerClass && field == "currentActivity")
         return Activity;
+    if (className == VersionClass && field == "SDK_INT")
+        return _answers.androidSdk;
+    if (className == EffectClass && field == "DEFAULT_AMPLITUDE" && HasEffects())
+        return DefaultAmplitude;
     throw Engine::HostError(fmt::format("The host has no field {}.{}", className, field));
 }
 
 Engine::HostValue StandInHost::CallStatic(const std::string& className, const std::string& method,
                                           const Engine::HostArguments& arguments)
 {
-    std::vector<std::string> described;
-    for (const Engine::HostValue& argument : arguments)
-        described.push_back(Describe(argument));
+    if (className == EffectClass && HasEffects() && (method == "createOneShot" || method == "createWaveform"))
+        return MakeEffect(method, arguments);
     auto found = _methods.find(method);
     if (className != BridgeClass || found == _methods.end())
         throw Engine::HostError(fmt::format("The host has no method {}.{}", className, method));
     Engine::HostValue answer = found->second(arguments);
-    Engine::Log::Info(
-        fmt::format("host: {}({}) -> {}", method, fmt::join(described, ", "), Describe(answer)));
+    Engine::Log::Info(fmt::format("host: {}({}) -> {}", method, DescribeAll(arguments), Describe(answer)));
     return answer;
 }
 
 Engine::HostValue StandInHost::Call(const Engine::HostObject& object, const std::string& method,
                                     const Engine::HostArguments& arguments)
 {
+    if (object == Vibrator && (method == "vibrate" || method == "cancel"))
+        return Vibrate(method, arguments);
+    if (object == Activity && method == "getSystemService") {
+        const std::string service = TextAt(arguments, 0);
+        Engine::Log::Info("host: getSystemService(\"{}\")", service);
+        return service == "vibrator" ? Engine::HostValue(Vibrator) : Engine::HostValue();
+    }
     if (object != Activity)
-        throw Engine::HostError(fmt::format("The host has no object {}", object.name));
+        throw Engine::HostError(fmt::format("The host has no method {}.{}", object.name, method));
     return CallStatic(BridgeClass, method, arguments);
+}
+
+bool StandInHost::HasEffects() const
+{
+    return _answers.androidSdk >= EffectsSdk;
+}
+
+Engine::HostValue StandInHost::MakeEffect(const std::string& method, const Engine::HostArguments& arguments)
+{
+    // The effect carries its own description, so that the vibrator can tell what it plays.
+    return Engine::HostObject{fmt::format("VibrationEffect.{}({})", method, DescribeAll(arguments))};
+}
+
+Engine::HostValue StandInHost::Vibrate(const std::string& method, const Engine::HostArguments& arguments)
+{
+    std::string call = fmt::format("{}({})", method, DescribeAll(arguments));
+    Engine::Log::Info("host: vibrator.{}", call);
+    _vibrations.push_back(std::move(call));
+    return {};
 }
 
 StandInHost::Kind StandInHost::KindOf(const std::string& placement)

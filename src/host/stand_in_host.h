@@ -11,10 +11,13 @@ namespace Host {
 /// The host on the desktop: it plays the publisher's Java bridge from a file of answers, logs each call,
 /// and sends advert results and the end of the game-parameter fetch back as messages, in the forms the
 /// game's facade reads. A rewarded or interstitial placement that opens stays open until Finish says how
-/// it ended; the other placements only show and hide.
+/// it ended; the other placements only show and hide. The activity hands out a vibrator, which notes
+/// what it is asked; a phone of SDK 26 or later also has the class that makes vibration effects.
 class StandInHost : public Engine::IHost {
 public:
     static constexpr const char* BridgeClass = "com.ostrel.game.AndroidBridge";
+    static constexpr const char* VersionClass = "android.os.Build$VERSION";
+    static constexpr const char* EffectClass = "android.os.VibrationEffect";
 
     explicit StandInHost(StandInAnswers answers);
     /// Throws Engine::FileError.
@@ -45,6 +48,10 @@ public:
 
     const StandInAnswers& Answers() const { return _answers; }
 
+    /// What the vibrator was asked, in order: "vibrate(25)",
+    /// "vibrate(VibrationEffect.createOneShot(25, 64))", "cancel()".
+    const std::vector<std::string>& Vibrations() const { return _vibrations; }
+
 private:
     using Method = std::function<Engine::HostValue(const Engine::HostArguments&)>;
 
@@ -52,10 +59,14 @@ private:
     Engine::HostValue Open(const std::string& placement);
     Engine::HostValue Place(const Engine::HostArguments& arguments);
     Engine::HostValue Close(const std::string& placement);
+    bool HasEffects() const;
+    Engine::HostValue MakeEffect(const std::string& method, const Engine::HostArguments& arguments);
+    Engine::HostValue Vibrate(const std::string& method, const Engine::HostArguments& arguments);
 
     StandInAnswers _answers;
     std::map<std::string, Method> _methods;
     std::map<std::string, Showing> _shown;
+    std::vector<std::string> _vibrations;
 };
 
 } // namespace Host

@@ -15,6 +15,7 @@
 #include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
+#include "game/data/sound_settings.h"
 #include "game/data/upgrade_settings.h"
 #include "game/data/win_popup_settings.h"
 #include "scenes/main/scene_parts.h"
@@ -48,6 +49,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<GemRushSettings>());
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
+    context.AddSettings(LoadSettings<SoundSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();
     finishTrack->WallTemplate = FinishWallTemplate();

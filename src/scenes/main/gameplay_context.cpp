@@ -26,9 +26,15 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/sound/sound_controller.h"
+#include "game/world/sound/taptic_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
+#include "platform/audio/audio_controller.h"
+#include "platform/haptics/android_vibration_manager.h"
+#include "platform/haptics/emtpy_vibration_manager.h"
+#include "platform/haptics/ios_vibration_manager.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
 #include "ui/hud/canvas_util.h"
@@ -92,6 +98,13 @@ void GameplayContext::InstallBindings()
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
+    // The vibration back end of the platform; a platform without one gets none.
+    if (Engine::Device::Get().isAuthoringTool)
+        Bind<DataTypes::IVibrationManager, Utils::EmtpyVibrationManager>();
+    else if (GameFlags::IsIOS)
+        Bind<DataTypes::IVibrationManager, Utils::IOSVibrationManager>();
+    else if (GameFlags::IsAndroid)
+        Bind<DataTypes::IVibrationManager, Utils::AndroidVibrationManager>();
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
@@ -117,7 +130,9 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<MultiplierBonusView>();
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RageBarView>();
+    BindFromHierarchy<SoundSourceContainer>();
     BindFromHierarchy<UpgradeButtonsView>();
+    BindFromHierarchy<AudioBehaviour>();
 
     // Controllers: input
     // Inside the authoring tool the game takes the keyboard and the mouse; on a device, touches.
@@ -138,7 +153,9 @@ void GameplayContext::InstallBindings()
     BindController<MobsController>();
     BindController<PathController>();
     BindController<SlowMoController>();
+    BindController<SoundController>();
     BindController<SwipeController>();
+    BindController<TapticController>();
     // Controllers: the interface
     BindController<BalanceController>();
     BindController<CanvasController>();
@@ -165,6 +182,7 @@ void GameplayContext::InstallBindings()
     BindController<TimeoutBarController>().NonLazy();
     BindController<MultiplierBonusController>().NonLazy();
     BindController<GemRushController>().NonLazy();
+    BindController<AudioController>();
 
     // Mediators
     BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();

@@ -25,6 +25,7 @@ void BuildMainScene(Entity& root)
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildSoundObjects(game);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

@@ -37,6 +37,9 @@ void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 /// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
+/// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.
+void BuildSoundObjects(Engine::Entity& game);
+
 /// The interface's texts, in the player's language, registered by id.
 std::shared_ptr<Game::Configs::LocalizationSettings> LocalizedTexts();
 
