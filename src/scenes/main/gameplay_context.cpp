@@ -14,6 +14,7 @@
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
+#include "game/services/wall_builder.h"
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
@@ -26,6 +27,7 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/walls/walls_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
@@ -92,11 +94,13 @@ void GameplayContext::InstallBindings()
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
+    Bind<Services::WallBuilder>();
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
     BindEmptyList<MobView>();
     BindEmptyList<PathSegmentView>();
+    BindEmptyList<WallView>();
 
     // Views
     BindInstance(_mainCamera);
@@ -139,6 +143,7 @@ void GameplayContext::InstallBindings()
     BindController<PathController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
+    BindController<WallsController>();
     // Controllers: the interface
     BindController<BalanceController>();
     BindController<CanvasController>();

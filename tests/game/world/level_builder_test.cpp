@@ -235,13 +235,17 @@ TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
     const int authored = levels.GetTotalLevels(LevelType::Regular);
     for (int level = 0; level < authored * 3; ++level) {
         Load(level);
-        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out.
+        // The run-in (from level 1), every road, substituted or not, the flat road after each wall, the
+        // key's road and the run-out.
         const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
-        const auto roads =
-            static_cast<size_t>(std::count_if(segments.begin(), segments.end(), [](const auto& segment) {
-                return segment.Type() == Game::DataTypes::LevelSegmentType::Road;
-            }));
-        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2) << "level " << level;
+        const auto count = [&](Game::DataTypes::LevelSegmentType type) {
+            return static_cast<size_t>(
+                std::count_if(segments.begin(), segments.end(),
+                              [type](const auto& segment) { return segment.Type() == type; }));
+        };
+        const size_t roads = count(Game::DataTypes::LevelSegmentType::Road);
+        const size_t walls = count(Game::DataTypes::LevelSegmentType::Wall);
+        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + walls + 2) << "level " << level;
         EXPECT_FALSE(Mobs().empty()) << "level " << level;
         EXPECT_GE(model.BossLevel, 1) << "level " << level;
     }
