@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <variant>
 #include <vector>
 
 using namespace Game::DataTypes;
@@ -77,6 +78,16 @@ struct Grid {
     }
 };
 
+/// A piece of a level that is not a road, such as a brick wall, with its value.
+struct Segment {
+    LevelSegmentType type = LevelSegmentType::Unknown;
+    int value = 0;
+};
+constexpr Segment Wall{LevelSegmentType::Wall};
+
+/// What a level is laid from, in order: roads drawn on their grids, and the pieces between them.
+using Piece = std::variant<Grid, Segment>;
+
 class Database {
 public:
     Database()
@@ -88,16 +99,20 @@ public:
                                   Difficulty(8, 16, 10), Difficulty(12, 12, 10),  Difficulty(15, 9, 10.5f)};
     }
 
-    /// A new regular level of these roads, each saved as the editor would save it in that level.
-    void AddLevel(const std::vector<Grid>& roads)
+    /// A new regular level of these pieces, each road saved as the editor would save it in that level.
+    void AddLevel(const std::vector<Piece>& pieces)
     {
         auto level = std::make_shared<LevelData>();
         level->Type = LevelType::Regular;
         const int number = _regularCount++;
-        for (const Grid& grid : roads) {
+        for (const Piece& piece : pieces) {
+            if (const auto* segment = std::get_if<Segment>(&piece)) {
+                level->Segments.emplace_back(segment->type, segment->value);
+                continue;
+            }
             auto road = std::make_shared<RoadData>(_nextRoadId++);
             road->Steps = RoadSteps;
-            SaveRoad(*road, grid.objects, LevelType::Regular, number);
+            SaveRoad(*road, std::get<Grid>(piece).objects, LevelType::Regular, number);
             levels._roads.push_back(road);
             level->Segments.emplace_back(LevelSegmentType::Road, road->Id());
         }
@@ -220,6 +235,26 @@ void Design(Database& db)
                      .Block(Yellow, 0, 2, 40, 44)});
 }
 
+/// Brick walls: first one after a long green line that any steady run fills, so the hero bursts
+/// through; then one behind roads whose middle is red all along, which only a run that keeps to the
+/// green lines at the sides grows big enough to break.
+void Walls(Database& db)
+{
+    db.AddLevel({Grid().Line(Hero, 4, 0, 20, 2).Diagonal(Hero, 4, 1, 22, 48, 2), Wall,
+                 Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 0, 0, 20, 24).Block(Red, 8, 8, 36, 40),
+                 Grid().Diagonal(Hero, 1, 6, 0, 24, 4).Line(Hero, 6, 28, 48, 4).Block(Yellow, 2, 2, 30, 40)});
+
+    db.AddLevel({Grid().Line(Hero, 1, 0, 48, 2).Block(Red, 4, 4, 0, 48).Block(Yellow, 8, 8, 10, 38),
+                 Grid()
+                     .Line(Hero, 7, 0, 20, 2)
+                     .Block(Red, 4, 4, 0, 20)
+                     .Diagonal(Hero, 7, 1, 24, 48, 2)
+                     .Block(Red, 0, 2, 28, 34)
+                     .Block(Yellow, 6, 8, 40, 46),
+                 Wall, Grid().Line(Hero, 4, 0, 48, 4).Block(Red, 0, 2, 12, 20).Block(Yellow, 6, 8, 28, 36),
+                 Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 4, 4, 24, 28)});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -231,6 +266,7 @@ int main(int argc, char** argv)
 
     Database db;
     Design(db);
+    Walls(db);
     Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
     fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());
     return 0;
