@@ -81,6 +81,11 @@ struct Grid {
 /// One piece of a level as the level editor lays it out: a road with its grid and profile, or a
 /// segment that the game builds by itself (a wall, an obstacle of a kind, a painter ...).
 struct Piece {
+    Piece(Grid roadGrid, RoadProfileType roadProfile = RoadProfileType::Flat)
+        : grid(std::move(roadGrid)), profile(roadProfile)
+    {}
+    Piece(LevelSegmentType segmentType, int segmentValue = 0) : type(segmentType), value(segmentValue) {}
+
     LevelSegmentType type = LevelSegmentType::Road;
     /// The obstacle's kind; nothing for the others.
     int value = 0;
@@ -88,10 +93,7 @@ struct Piece {
     RoadProfileType profile = RoadProfileType::Flat;
 };
 
-Piece Road(Grid grid, RoadProfileType profile = RoadProfileType::Flat)
-{
-    return {.type = LevelSegmentType::Road, .grid = std::move(grid), .profile = profile};
-}
+const Piece Wall{LevelSegmentType::Wall};
 
 class Database {
 public:
@@ -108,14 +110,8 @@ public:
                                   Difficulty(8, 16, 10), Difficulty(12, 12, 10),  Difficulty(15, 9, 10.5f)};
     }
 
-    /// A new regular level of these roads.
-    void AddLevel(const std::vector<Grid>& roads)
-    {
-        std::vector<Piece> pieces;
-        for (const Grid& grid : roads)
-            pieces.push_back(Road(grid));
-        AddLevel(LevelType::Regular, pieces);
-    }
+    /// A new regular level of these pieces.
+    void AddLevel(const std::vector<Piece>& pieces) { AddLevel(LevelType::Regular, pieces); }
 
     /// A new level of the type, its roads each saved as the editor would save them in that level.
     void AddLevel(LevelType type, const std::vector<Piece>& pieces)
@@ -257,12 +253,32 @@ void Design(Database& db)
     // 5: the road's own shape: troughs to ride up the sides of, then split roads whose raised part
     // carries the green line.
     db.AddLevel(LevelType::Regular,
-                {Road(Grid().Slalom(Hero, 0, 48, 24, 4).Line(Red, 4, 8, 40, 16), RoadProfileType::Slide),
-                 Road(Grid().Line(Hero, 1, 0, 48).Line(Yellow, 7, 0, 48, 8), RoadProfileType::DoubleSlide),
-                 Road(Grid().Line(Hero, 2, 8, 48).Line(Red, 6, 8, 48, 8), RoadProfileType::LeftHalf),
-                 Road(Grid().Line(Hero, 7, 8, 48).Line(Red, 3, 8, 48, 8), RoadProfileType::RightThird),
-                 Road(Grid().Line(Hero, 1, 8, 48).Line(Yellow, 5, 8, 48, 8), RoadProfileType::LeftThird),
-                 Road(Grid().Line(Hero, 6, 8, 48).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
+                {Piece(Grid().Slalom(Hero, 0, 48, 24, 4).Line(Red, 4, 8, 40, 16), RoadProfileType::Slide),
+                 Piece(Grid().Line(Hero, 1, 0, 48).Line(Yellow, 7, 0, 48, 8), RoadProfileType::DoubleSlide),
+                 Piece(Grid().Line(Hero, 2, 8, 48).Line(Red, 6, 8, 48, 8), RoadProfileType::LeftHalf),
+                 Piece(Grid().Line(Hero, 7, 8, 48).Line(Red, 3, 8, 48, 8), RoadProfileType::RightThird),
+                 Piece(Grid().Line(Hero, 1, 8, 48).Line(Yellow, 5, 8, 48, 8), RoadProfileType::LeftThird),
+                 Piece(Grid().Line(Hero, 6, 8, 48).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
+}
+
+/// Brick walls: first one after a long green line that any steady run fills, so the hero bursts
+/// through; then one behind roads whose middle is red all along, which only a run that keeps to the
+/// green lines at the sides grows big enough to break.
+void Walls(Database& db)
+{
+    db.AddLevel({Grid().Line(Hero, 4, 0, 20, 2).Diagonal(Hero, 4, 1, 22, 48, 2), Wall,
+                 Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 0, 0, 20, 24).Block(Red, 8, 8, 36, 40),
+                 Grid().Diagonal(Hero, 1, 6, 0, 24, 4).Line(Hero, 6, 28, 48, 4).Block(Yellow, 2, 2, 30, 40)});
+
+    db.AddLevel({Grid().Line(Hero, 1, 0, 48, 2).Block(Red, 4, 4, 0, 48).Block(Yellow, 8, 8, 10, 38),
+                 Grid()
+                     .Line(Hero, 7, 0, 20, 2)
+                     .Block(Red, 4, 4, 0, 20)
+                     .Diagonal(Hero, 7, 1, 24, 48, 2)
+                     .Block(Red, 0, 2, 28, 34)
+                     .Block(Yellow, 6, 8, 40, 46),
+                 Wall, Grid().Line(Hero, 4, 0, 48, 4).Block(Red, 0, 2, 12, 20).Block(Yellow, 6, 8, 28, 36),
+                 Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 4, 4, 24, 28)});
 }
 
 } // namespace
@@ -276,6 +292,7 @@ int main(int argc, char** argv)
 
     Database db;
     Design(db);
+    Walls(db);
     Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
     fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());
     return 0;

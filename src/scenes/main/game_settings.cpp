@@ -17,6 +17,7 @@
 #include "game/data/slow_mo_settings.h"
 #include "game/data/sound_settings.h"
 #include "game/data/upgrade_settings.h"
+#include "game/data/wall_settings.h"
 #include "game/data/win_popup_settings.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/templates/fight_templates.h"
@@ -59,6 +60,11 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
     context.AddSettings(LocalizedTexts());
+    const auto walls = LoadSettings<WallSettings>();
+    walls->BrickMesh = BrickMesh(*walls);
+    walls->WallTemplate = WallTemplate(*walls);
+    walls->BrickTemplate = BrickTemplate(*walls);
+    context.AddSettings(walls);
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));

@@ -14,6 +14,7 @@
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
+#include "game/services/wall_builder.h"
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
@@ -28,6 +29,7 @@
 #include "game/world/mobs/mobs_controller.h"
 #include "game/world/sound/sound_controller.h"
 #include "game/world/sound/taptic_controller.h"
+#include "game/world/walls/walls_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
@@ -98,6 +100,7 @@ void GameplayContext::InstallBindings()
     Bind<Services::ColorUtil>();
     Bind<Services::UpgradeUtil>();
     Bind<Services::ObjectsFactory>();
+    Bind<Services::WallBuilder>();
     // The vibration back end of the platform; a platform without one gets none.
     if (Engine::Device::Get().isAuthoringTool)
         Bind<DataTypes::IVibrationManager, Utils::EmtpyVibrationManager>();
@@ -110,6 +113,7 @@ void GameplayContext::InstallBindings()
     BindEmptyList<FinishSegmentView>();
     BindEmptyList<MobView>();
     BindEmptyList<PathSegmentView>();
+    BindEmptyList<WallView>();
 
     // Views
     BindInstance(_mainCamera);
@@ -156,6 +160,7 @@ void GameplayContext::InstallBindings()
     BindController<SoundController>();
     BindController<SwipeController>();
     BindController<TapticController>();
+    BindController<WallsController>();
     // Controllers: the interface
     BindController<BalanceController>();
     BindController<CanvasController>();

@@ -3,12 +3,14 @@
 #include "engine/scene/object_template.h"
 #include "game/data/build_level_settings.h"
 #include "game/data/templates_settings.h"
+#include "game/data/wall_settings.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/walls/wall_view.h"
 
 #include <memory>
 
-/// The templates of a level's pooled objects: the pieces of the track and the mob.
+/// The templates of a level's pooled objects: the pieces of the track, the mob and the brick wall.
 namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
@@ -18,6 +20,13 @@ Engine::ObjectTemplate<Game::Views::Gameplay::ArenaView>
 ArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::RoadView> RoadTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::MobView> MobTemplate();
+
+/// A brick of a wall, its mesh, and the wall itself, sized by the record.
+std::shared_ptr<Engine::Mesh> BrickMesh(const Game::Configs::WallSettings& settings);
+Engine::ObjectTemplate<Game::Views::Gameplay::BrickView>
+BrickTemplate(const Game::Configs::WallSettings& settings);
+Engine::ObjectTemplate<Game::Views::Gameplay::WallView>
+WallTemplate(const Game::Configs::WallSettings& settings);
 
 /// Every template of the record.
 std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates();

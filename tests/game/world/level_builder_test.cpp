@@ -237,18 +237,20 @@ TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
     const int authored = levels.GetTotalLevels(LevelType::Regular);
     for (int level = 0; level < authored * 3; ++level) {
         Load(level);
-        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out; a
-        // split road has a flat piece before and after it.
+        // The run-in (from level 1), the key's road and the run-out, and the flat pieces of each
+        // segment: a road's own (with one before and one after a split road), one after a wall.
         const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
-        const auto roads =
-            static_cast<size_t>(std::count_if(segments.begin(), segments.end(), [](const auto& segment) {
-                return segment.Type() == Game::DataTypes::LevelSegmentType::Road;
-            }));
-        const auto splits =
-            static_cast<size_t>(std::count_if(model.RoadPositions.begin(), model.RoadPositions.end(),
-                                              [](const auto& road) { return road.HasHeightDifference; }));
-        EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2 + 2 * splits)
-            << "level " << level;
+        size_t expected = (level > 0 ? 1 : 0) + 2;
+        for (const auto& segment : segments)
+            switch (segment.Type()) {
+            case Game::DataTypes::LevelSegmentType::Road: expected += 1; break;
+            case Game::DataTypes::LevelSegmentType::Wall: expected += 1; break;
+            default: break;
+            }
+        expected +=
+            2 * static_cast<size_t>(std::count_if(model.RoadPositions.begin(), model.RoadPositions.end(),
+                                                  [](const auto& road) { return road.HasHeightDifference; }));
+        EXPECT_EQ(model.RoadPositions.size(), expected) << "level " << level;
         EXPECT_FALSE(Mobs().empty()) << "level " << level;
         EXPECT_GE(model.BossLevel, 1) << "level " << level;
     }

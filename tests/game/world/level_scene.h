@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/scene/entity.h"
@@ -13,7 +15,9 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/walls/walls_controller.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +50,33 @@ inline Game::Views::Gameplay::MobView& BuildTestMob(Engine::Entity& mob)
                                                     ._lowPolyRenderer = low});
 }
 
+/// A wall as the game's template makes one: its trigger, its renderer and its entry trigger 5 before it.
+inline Game::Views::Gameplay::WallView& BuildTestWall(Engine::Entity& wall)
+{
+    using namespace Engine;
+    auto& collider = wall.Add<BoxCollider>();
+    collider.SetTrigger(true);
+    auto& renderer = wall.Add<MeshRenderer>();
+    Entity& enter = wall.AddChild("EnterTrigger", {0, 0, -5});
+    enter.Add<BoxCollider>(Vec3(12, 8, 1), Vec3(0, 4, 0)).SetTrigger(true);
+    auto& trigger = enter.Add<Game::Components::Buttons::TriggerComponent>();
+    return wall.Add<Game::Views::Gameplay::WallView>(
+        {._collider = collider, ._meshRenderer = renderer, ._effects = {}, ._enterTrigger = trigger});
+}
+
+/// A loose brick: a dynamic body that stands on its origin.
+inline Game::Views::Gameplay::BrickView& BuildTestBrick(Engine::Entity& brick, Engine::Vec3 size,
+                                                        std::shared_ptr<Engine::Mesh> mesh)
+{
+    using namespace Engine;
+    auto& body = brick.Add<RigidBody>();
+    body.SetUseGravity(false);
+    brick.Add<BoxCollider>(size, Vec3(0, size.y * 0.5f, 0));
+    auto& renderer = brick.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    return brick.Add<Game::Views::Gameplay::BrickView>({.Rigidbody = body, .MeshRenderer = renderer});
+}
+
 /// The game scene's level part with stand-in meshes: every segment's mesh is a box with a borders and
 /// a floor submesh; the Flat profile is 40 units of flat road, the Slide profile a road 1 unit higher.
 /// The context binds what the builder, the path and the mobs need; a level's roads come from `json`.
@@ -68,8 +99,29 @@ protected:
         settings.GridSizeZ = 1;
         settings.BeforeSlideSegmentSize = 5;
         settings.AfterSlideSegmentSize = 7;
+        settings.AfterWallSegmentSize = 3;
+        settings.HeroLength = 2;
         heroSettings.SpeedScale = 1;
         heroSettings.MaxMoveOffsetX = 2;
+        walls.BrickSize = {1, 0.5f, 0.6f};
+        walls.WallCols = 4;
+        walls.MinWallSize = 2;
+        walls.MaxWallSize = 4;
+        walls.WallMaxLevelDelta = 1;
+        walls.WallBreakMinPercent = 0.5f;
+        walls.WallAffectPercent = 0.5f;
+        walls.CustomWallAffect = 1;
+        walls.BrickMesh = std::make_shared<Mesh>(MeshShapes::Box(walls.BrickSize));
+        walls.WallTemplate = ObjectTemplate<Game::Views::Gameplay::WallView>(
+            "Wall", [this](Entity& wall) -> Game::Views::Gameplay::WallView& {
+                made += 1;
+                return BuildTestWall(wall);
+            });
+        walls.BrickTemplate = ObjectTemplate<Game::Views::Gameplay::BrickView>(
+            "Brick", [this](Entity& brick) -> Game::Views::Gameplay::BrickView& {
+                made += 1;
+                return BuildTestBrick(brick, walls.BrickSize, walls.BrickMesh);
+            });
         colors.MobColorA = Color::Rgb(0x00FF00);
         colors.MobColorB = Color::Rgb(0xFF0000);
         colors.MobColorC = Color::Rgb(0xFFFF00);
@@ -155,14 +207,19 @@ protected:
             c.BindInstance(levels);
             c.BindInstance(colors);
             c.BindInstance(scaleSettings);
+            c.BindInstance(walls);
             c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
+            c.BindEmptyList<Game::Views::Gameplay::WallView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
             c.Bind<Game::Services::ObjectsFactory>().AsSingle();
+            c.Bind<Game::Services::WallBuilder>().AsSingle();
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
+            if (alsoBind)
+                alsoBind(c);
         });
     }
 
@@ -176,6 +233,10 @@ protected:
     {
         return context->Get<std::vector<Game::Views::Gameplay::MobView*>>();
     }
+    std::vector<Game::Views::Gameplay::WallView*>& Walls()
+    {
+        return context->Get<std::vector<Game::Views::Gameplay::WallView*>>();
+    }
     std::vector<Game::Views::Gameplay::PathSegmentView*>& Segments()
     {
         return context->Get<std::vector<Game::Views::Gameplay::PathSegmentView*>>();
@@ -187,12 +248,15 @@ protected:
     Game::Configs::ColorSettings colors;
     Game::Configs::ScaleSettings scaleSettings;
     Game::Configs::TemplatesSettings templates;
+    Game::Configs::WallSettings walls;
     Game::DataTypes::LevelsData levels;
     Game::Models::GameModel model;
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;
     Game::Views::Gameplay::LevelView* levelView = nullptr;
     Game::Views::Gameplay::BossView* bossView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
+    /// Further bindings, after the level's own.
+    std::function<void(TestContext&)> alsoBind;
     TestContext* context = nullptr;
     /// Objects made from the templates so far.
     int made = 0;

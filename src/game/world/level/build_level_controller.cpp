@@ -37,11 +37,13 @@ BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathS
                                            Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                                            Services::ObjectsFactory& factory,
                                            Configs::BuildLevelSettings& settings,
+                                           Services::WallBuilder& wallBuilder,
+                                           Configs::WallSettings& wallSettings,
                                            Configs::HeroSettings& heroSettings,
                                            Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
     : _bossView(bossView), _pathSegments(pathSegments), _model(model), _scaleUtil(scaleUtil),
-      _factory(factory), _settings(settings), _heroSettings(heroSettings), _colorUtil(colorUtil),
-      _levelsData(levelsData)
+      _factory(factory), _settings(settings), _wallBuilder(wallBuilder), _wallSettings(wallSettings),
+      _heroSettings(heroSettings), _colorUtil(colorUtil), _levelsData(levelsData)
 {
     _levelsData.Initialize();
     _gridOffsetX = (_settings.GridCellsX - 1) * _settings.GridSizeX * 0.5f;
@@ -64,6 +66,7 @@ void BuildLevelController::ClearLevel()
     _maxHeroLevel = 0;
     Extensions::Shuffle(_colors);
     _engagedPositions.clear();
+    _wallBuilder.Clear();
     _factory.Clear();
     _model.Clear();
     _pathSegments.clear();
@@ -108,7 +111,8 @@ void BuildLevelController::LoadLevel(LevelType type)
                 CreateKeySegment(z);
             switch (segments[i].Type()) {
             case LevelSegmentType::Road: CreateRoad(z, segments[i].Value(), replay); break;
-            // Painters, walls, obstacles, rotating circles and gem circles have no objects in the game
+            case LevelSegmentType::Wall: CreateWall(z); break;
+            // Painters, obstacles, rotating circles and gem circles have no objects in the game
             // yet; a fork builds nothing.
             default: break;
             }
@@ -215,6 +219,21 @@ void BuildLevelController::CreateKeySegment(float& z)
 {
     // The key itself comes with the keys' feature; its road is laid now, so levels keep their length.
     CreateRoadSegment(z, _settings.KeySegmentSize, RoadProfileType::Flat, false);
+}
+
+void BuildLevelController::CreateWall(float& z)
+{
+    WallView& wall = _wallBuilder.CreateWall(z + _settings.CircleSize * 0.5f);
+    const int rows = Engine::CeilToInt(_scaleUtil.GetScale(_maxHeroLevel) * _settings.HeroLength /
+                                       _wallSettings.BrickSize.y);
+    const int wallLevel = _maxHeroLevel - _wallSettings.WallMaxLevelDelta;
+    // A wall before the hero could have grown enough has a level below 0; it costs nothing, rather than
+    // giving levels.
+    const int damage = std::max(0, _wallSettings.GetWallDamage(wallLevel));
+    wall.Initialize(wallLevel, damage, _wallBuilder, rows);
+    _maxHeroLevel = std::max(0, _maxHeroLevel - damage);
+    CreateCircle(z);
+    CreateRoadSegment(z, _settings.AfterWallSegmentSize, RoadProfileType::Flat, false);
 }
 
 void BuildLevelController::CreateMob(LevelObjectType kind, Engine::Vec3 position, bool isRoadMob,

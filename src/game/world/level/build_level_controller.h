@@ -7,9 +7,11 @@
 #include "game/data/game_model.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/wall_settings.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
+#include "game/services/wall_builder.h"
 #include "game/world/boss/boss_view.h"
 
 #include <cstdint>
@@ -19,9 +21,9 @@
 /// Turns the current level of the database into the objects of the game scene on LevelEvents.Load:
 /// it clears the last level, shuffles the colour order, applies the difficulty table, lays the track
 /// out along +z from the level's origin (the start circle, a run-in, the segments with their mobs, the
-/// key's road, a run-out and the arena), places the boss and fills the level's figures in the model,
-/// then raises LevelEvents.Loaded. Lengths along the track are stretched by HeroSettings.SpeedScale,
-/// except the circles'.
+/// key's road, the brick walls, a run-out and the arena), places the boss and fills the level's figures in
+/// the model, then raises LevelEvents.Loaded. Lengths along the track are stretched by
+/// HeroSettings.SpeedScale, except the circles'.
 namespace Game::Controllers::Gameplay {
 
 class BuildLevelController : public Corvix::Essence::Controller {
@@ -33,6 +35,7 @@ public:
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
                          Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                          Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
+                         Services::WallBuilder& wallBuilder, Configs::WallSettings& wallSettings,
                          Configs::HeroSettings& heroSettings, Services::ColorUtil& colorUtil,
                          DataTypes::LevelsData& levelsData);
 
@@ -50,6 +53,9 @@ private:
     void CreateCircle(float& z);
     void CreateRoad(float& z, int id, bool replay);
     void CreateKeySegment(float& z);
+    /// A wall as high as the hero can have grown by then, and as strong as that growth less
+    /// WallMaxLevelDelta; what breaking it costs comes off the reachable level.
+    void CreateWall(float& z);
     void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
                    Engine::Entity* parent, bool countsForHero);
     /// The road's height under a point of the level, 0 where there is none.
@@ -62,6 +68,8 @@ private:
     Services::CharacterScaleUtil& _scaleUtil;
     Services::ObjectsFactory& _factory;
     Configs::BuildLevelSettings& _settings;
+    Services::WallBuilder& _wallBuilder;
+    Configs::WallSettings& _wallSettings;
     Configs::HeroSettings& _heroSettings;
     Services::ColorUtil& _colorUtil;
     DataTypes::LevelsData& _levelsData;
