@@ -23,9 +23,12 @@
 #include "game/world/hero/flying_crown_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
+#include "game/world/keys/keys_controller.h"
+#include "game/world/lava/lava_controller.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/painters/painters_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
@@ -95,7 +98,11 @@ void GameplayContext::InstallBindings()
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
+    BindEmptyList<KeyView>();
+    BindEmptyList<LavaView>();
+    BindEmptyList<LavaColliderView>();
     BindEmptyList<MobView>();
+    BindEmptyList<PainterView>();
     BindEmptyList<PathSegmentView>();
 
     // Views
@@ -135,7 +142,10 @@ void GameplayContext::InstallBindings()
     BindController<GameLoopController>();
     BindController<HeroController>();
     BindController<HeroCrownController>();
+    BindController<KeysController>();
+    BindController<LavaController>();
     BindController<MobsController>();
+    BindController<PaintersController>();
     BindController<PathController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_shapes.h"
@@ -49,6 +50,7 @@ inline Game::Views::Gameplay::MobView& BuildTestMob(Engine::Entity& mob)
 /// The game scene's level part with stand-in meshes: every segment's mesh is a box with a borders and
 /// a floor submesh; the Flat profile is 40 units of flat road, the Slide profile a road 1 unit higher.
 /// The context binds what the builder, the path and the mobs need; a level's roads come from `json`.
+/// Keys, painters and lava are plain boxes and cards with the game's views on them.
 class LevelScene : public FrameworkTest {
 protected:
     LevelScene()
@@ -113,6 +115,37 @@ protected:
             made += 1;
             return BuildTestMob(mob);
         });
+        templates.KeyTemplate = ObjectTemplate<KeyView>("Key", [](Entity& key) -> KeyView& {
+            Entity& model = key.AddChild("Model");
+            auto& collider = key.Add<SphereCollider>(0.5f);
+            collider.SetTrigger(true);
+            return key.Add<KeyView>({._transform = model,
+                                     ._collectFX = model.Add<ParticleSystem>(),
+                                     ._collider = collider,
+                                     ._rotationSpeed = 90,
+                                     ._hideTime = 0.5f});
+        });
+        templates.PainterTemplate =
+            ObjectTemplate<PainterView>("Painter", [](Entity& painter) -> PainterView& {
+                auto& base = painter.Add<MeshRenderer>();
+                base.materials = {std::make_shared<Material>("lit")};
+                auto& field = painter.AddChild("Field").Add<MeshRenderer>();
+                field.materials = {std::make_shared<Material>("unlit")};
+                field.materials[0]->SetColor("_Color", Colors::White.WithAlpha(0.5f));
+                painter.Add<BoxCollider>(Vec3(9, 3, 0.5f), Vec3(0, 1.5f, 0)).SetTrigger(true);
+                return painter.Add<PainterView>({._baseRenderer = base,
+                                                 ._fieldRenderer = field,
+                                                 ._particleSystem = painter.Add<ParticleSystem>()});
+            });
+        templates.LavaTemplate = ObjectTemplate<LavaView>("Lava", [](Entity& lava) -> LavaView& {
+            return lava.Add<LavaView>({._meshFilter = lava.Add<MeshRenderer>()});
+        });
+        templates.LavaColliderTemplate =
+            ObjectTemplate<LavaColliderView>("LavaCollider", [](Entity& cell) -> LavaColliderView& {
+                auto& box = cell.Add<BoxCollider>();
+                box.SetTrigger(true);
+                return cell.Add<LavaColliderView>({._collider = box});
+            });
     }
 
     /// A box along +z from the origin, its top at y = top: submesh 0 its sides, 1 its top face.
@@ -155,8 +188,12 @@ protected:
             c.BindInstance(levels);
             c.BindInstance(colors);
             c.BindInstance(scaleSettings);
-            c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
+            c.BindEmptyList<Game::Views::Gameplay::KeyView>();
+            c.BindEmptyList<Game::Views::Gameplay::LavaView>();
+            c.BindEmptyList<Game::Views::Gameplay::LavaColliderView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
+            c.BindEmptyList<Game::Views::Gameplay::PainterView>();
+            c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
             c.Bind<Game::Services::ObjectsFactory>().AsSingle();

@@ -26,6 +26,7 @@ namespace Game::Controllers::Gameplay {
 
 class BuildLevelController : public Corvix::Essence::Controller {
 public:
+    static constexpr const char* LavaMeshPath = "Meshes/lava_mesh_{0}";
     static constexpr int RaycastDistance = 10;
     static const uint32_t RoadsLayerMask;
 
@@ -39,6 +40,9 @@ public:
     /// A grid cell of a road whose grid starts at segmentZ, in the level's space.
     Engine::Vec3 GridToWorldPosition(Engine::Vec3 grid, float segmentZ) const;
 
+protected:
+    void OnDispose() override;
+
 private:
     void OnLoadLevel();
     void ClearLevel();
@@ -49,7 +53,9 @@ private:
     void CreateRoadSegment(float& z, float size, DataTypes::RoadProfileType profile, bool hasLava);
     void CreateCircle(float& z);
     void CreateRoad(float& z, int id, bool replay);
+    void CreateLavaCollider(Engine::Vec3 position);
     void CreateKeySegment(float& z);
+    void CreatePainter(float& z);
     void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
                    Engine::Entity* parent, bool countsForHero);
     /// The road's height under a point of the level, 0 where there is none.
