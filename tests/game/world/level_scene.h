@@ -2,6 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/scene/entity.h"
@@ -15,9 +16,14 @@
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
 
+#include <fmt/format.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace Testing {
 
@@ -45,6 +51,35 @@ inline Game::Views::Gameplay::MobView& BuildTestMob(Engine::Entity& mob)
                                                     ._animatedRenderer = animatedRenderer,
                                                     ._highPolyRenderer = high,
                                                     ._lowPolyRenderer = low});
+}
+
+/// A road record: objects as (type, x, y, z).
+inline std::string Road(int id, const char* profile, int steps,
+                        std::vector<std::tuple<const char*, int, int, int>> objects,
+                        const char* type = "Left", bool hasLava = false)
+{
+    std::string list;
+    for (const auto& [kind, x, y, z] : objects)
+        list += fmt::format(R"({}{{"_type": "{}", "_gridPosition": [{}, {}, {}]}})", list.empty() ? "" : ", ",
+                            kind, x, y, z);
+    return fmt::format(R"({{"_id": {}, "_type": "{}", "_profileType": "{}", "_objects": [{}], "Steps": {},
+                           "HasLava": {}}})",
+                       id, type, profile, list, steps, hasLava);
+}
+
+/// Levels of Road segments only, by road id.
+inline std::string Levels(std::vector<std::vector<int>> levels)
+{
+    std::string list;
+    for (const auto& roads : levels) {
+        std::string segments;
+        for (int road : roads)
+            segments +=
+                fmt::format(R"({}{{"_type": "Road", "_value": {}}})", segments.empty() ? "" : ", ", road);
+        list += fmt::format(R"({}{{"Id": 0, "Type": "Regular", "Segments": [{}]}})", list.empty() ? "" : ", ",
+                            segments);
+    }
+    return fmt::format(R"("_levels": [{}])", list);
 }
 
 /// The game scene's level part with stand-in meshes: every segment's mesh is a box with a borders and
@@ -200,6 +235,8 @@ protected:
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
+            if (moreBindings)
+                moreBindings(c);
         });
     }
 
@@ -207,6 +244,32 @@ protected:
     {
         model.Level = level;
         context->DispatchEvent(Game::Constants::LevelEvents::Load);
+    }
+
+    /// A kinematic hero body (a ball tagged "Hero") that runs in a straight line to the point, a
+    /// physics step for every `step` metres. It starts at `from` the first time.
+    void RunHeroTo(Engine::Vec3 to, Engine::Vec3 from = {0, 0.3f, -2}, float step = 0.25f)
+    {
+        if (!hero) {
+            Engine::Entity& entity = Engine::Entity::Create("Hero");
+            entity.SetPosition(from);
+            entity.SetTag("Hero");
+            entity.Add<Engine::SphereCollider>(0.3f);
+            hero = &entity.Add<Engine::RigidBody>();
+            hero->SetKinematic(true);
+        }
+        while (glm::distance(hero->Position(), to) > 1e-4f) {
+            const Engine::Vec3 way = to - hero->Position();
+            const float length = glm::length(way);
+            hero->SetPosition(length <= step ? to : hero->Position() + way / length * step);
+            RunFrames(1);
+        }
+    }
+
+    template <class T>
+    std::vector<T*>& List()
+    {
+        return context->Get<std::vector<T*>>();
     }
 
     std::vector<Game::Views::Gameplay::MobView*>& Mobs()
@@ -231,6 +294,9 @@ protected:
     Game::Views::Gameplay::BossView* bossView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
     TestContext* context = nullptr;
+    Engine::RigidBody* hero = nullptr;
+    /// What a test binds after the builder's controllers.
+    std::function<void(TestContext&)> moreBindings;
     /// Objects made from the templates so far.
     int made = 0;
 };
