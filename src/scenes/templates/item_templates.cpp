@@ -22,6 +22,7 @@ constexpr float PostRadius = 0.28f;
 /// The key floats this high, this large.
 constexpr float KeyHeight = 1.1f;
 constexpr float KeyScale = 0.55f;
+constexpr float LavaLift = 0.015f;
 
 ParticleSystem& Effect(Entity& parent, const char* name, const char* preset, Vec3 at = {})
 {
@@ -87,6 +88,44 @@ std::shared_ptr<Material> Gold()
     gold->SetFloat("_Glossiness", 0.8f);
     gold->SetFloat("_Clamp", 0.45f);
     return gold;
+}
+
+/// Hot spots and dark crust floating on a lava cell of that size (across, along), so that the surface
+/// reads as molten rock. The same pattern on every cell, turned every other way.
+void AddLavaSurface(Entity& cell, Vec2 size)
+{
+    static const Mesh blob = MeshShapes::Sphere(0.5f, 14, 6);
+    struct Spot {
+        Vec2 at;
+        float radius;
+        bool isHot;
+    };
+    static constexpr Spot spots[] = {{{-0.28f, -0.3f}, 0.9f, true},   {{0.22f, 0.12f}, 1.2f, true},
+                                     {{-0.1f, 0.36f}, 0.6f, true},    {{0.3f, -0.34f}, 0.5f, false},
+                                     {{-0.32f, 0.05f}, 0.45f, false}, {{0.05f, -0.05f}, 0.35f, false}};
+    static const auto hot = [] {
+        auto material = std::make_shared<Material>("unlit");
+        material->SetColor("_Color", Color::Rgb(0xFFC23A));
+        return material;
+    }();
+    static const auto crust = [] {
+        auto material = std::make_shared<Material>("lit");
+        material->SetColor("_Color", Color::Rgb(0xA8280C));
+        material->SetFloat("_Clamp", 0.5f);
+        return material;
+    }();
+    const auto shared = std::make_shared<Mesh>(blob);
+    for (const Spot& spot : spots) {
+        const float radius = spot.radius * std::min(size.x, size.y) * 0.32f;
+        Entity& patch = cell.AddChild(spot.isHot ? "Hot" : "Crust", {spot.at.x * (size.x - radius), LavaLift,
+                                                                     spot.at.y * (size.y - radius)});
+        patch.SetLocalScale(
+            {radius * (spot.isHot ? 1.6f : 1.0f), 0.05f, radius * (spot.isHot ? 1.2f : 1.0f)});
+        auto& renderer = patch.Add<MeshRenderer>();
+        renderer.mesh = shared;
+        renderer.materials = {spot.isHot ? hot : crust};
+        renderer.castsShadows = false;
+    }
 }
 
 } // namespace
@@ -159,7 +198,9 @@ ObjectTemplate<PainterView> PainterTemplate()
 ObjectTemplate<LavaView> LavaTemplate()
 {
     return {"Lava", [](Entity& lava) -> LavaView& {
-                auto& renderer = lava.Add<MeshRenderer>();
+                // The road's floor lies at the cap's height: the cap, the lava's glowing surface, is
+                // drawn a hair above it so that the two never flicker.
+                auto& renderer = lava.AddChild("Pit", {0, LavaLift, 0}).Add<MeshRenderer>();
                 renderer.materials = {Resources::Load<Material>("lava/lava_floor"),
                                       Resources::Load<Material>("lava/lava_cap"),
                                       Resources::Load<Material>("lava/lava_walls")};
@@ -171,13 +212,19 @@ ObjectTemplate<LavaView> LavaTemplate()
 ObjectTemplate<LavaColliderView> LavaColliderTemplate(const Game::Configs::BuildLevelSettings& settings,
                                                       float speedScale)
 {
-    const Vec3 bubbles(settings.LavaStepX - 0.8f, 0.05f, settings.GridSizeZ * 4 * speedScale - 0.8f);
-    return {"LavaCollider", [bubbles](Entity& cell) -> LavaColliderView& {
-                auto& collider = cell.Add<BoxCollider>();
+    const Vec2 cell(settings.LavaStepX, settings.GridSizeZ * 4 * speedScale);
+    return {"LavaCollider", [cell](Entity& box) -> LavaColliderView& {
+                auto& collider = box.Add<BoxCollider>();
                 collider.SetTrigger(true);
-                auto& effect = Effect(cell, "Bubbles", "lava_bubbles", {0, -0.3f, 0});
-                effect.settings.BoxSize = bubbles;
-                return cell.Add<LavaColliderView>({._collider = collider, ._bubbles = &effect});
+                AddLavaSurface(box, cell);
+                auto& bubbles = Effect(box, "Bubbles", "lava_bubbles", {0, 0.05f, 0});
+                bubbles.settings.BoxSize = {cell.x - 0.6f, 0.05f, cell.y - 0.6f};
+                // As many bubbles to the square metre as the preset's own box holds.
+                const float area = (cell.x - 0.6f) * (cell.y - 0.6f) / 4;
+                bubbles.settings.Rate *= area;
+                bubbles.settings.MaxParticles =
+                    static_cast<int>(std::ceil(bubbles.settings.MaxParticles * area));
+                return box.Add<LavaColliderView>({._collider = collider, ._bubbles = &bubbles});
             }};
 }
 
