@@ -116,7 +116,7 @@ void AddLavaSurface(Entity& cell, Vec2 size)
     }();
     const auto shared = std::make_shared<Mesh>(blob);
     for (const Spot& spot : spots) {
-        const float radius = spot.radius * std::min(size.x, size.y) * 0.32f;
+        const float radius = spot.radius * std::min(size.x, size.y) * 0.27f;
         Entity& patch = cell.AddChild(spot.isHot ? "Hot" : "Crust", {spot.at.x * (size.x - radius), LavaLift,
                                                                      spot.at.y * (size.y - radius)});
         patch.SetLocalScale(
@@ -219,6 +219,8 @@ ObjectTemplate<LavaColliderView> LavaColliderTemplate(const Game::Configs::Build
                 AddLavaSurface(box, cell);
                 auto& bubbles = Effect(box, "Bubbles", "lava_bubbles", {0, 0.05f, 0});
                 bubbles.settings.BoxSize = {cell.x - 0.6f, 0.05f, cell.y - 0.6f};
+                // Paler than the lava, so that they show against it.
+                bubbles.settings.StartColor = Color::Rgb(0xFFE9A0);
                 // As many bubbles to the square metre as the preset's own box holds.
                 const float area = (cell.x - 0.6f) * (cell.y - 0.6f) / 4;
                 bubbles.settings.Rate *= area;
