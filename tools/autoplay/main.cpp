@@ -88,7 +88,7 @@ std::string Phase(const Autoplay::Sight& sight)
         phase += fmt::format(" {}", EnumName(sight.model->HeroColor));
         if (std::ranges::any_of(sight.lava, [](const auto& area) { return area.z.x < 2 && area.z.y > 0; }))
             phase += " lava";
-        if (sight.key && sight.key->y < 5)
+        if (sight.key && sight.key->y < 14)
             phase += " key";
     }
     return phase;

@@ -3,6 +3,7 @@
 #include "game/data/events.h"
 #include "game/world/lava/editor_lava_mesh_generator.h"
 #include "game/world/lava/lava_controller.h"
+#include "game/world/lava/lava_meshes.h"
 #include "level_scene.h"
 
 #include <algorithm>
@@ -277,6 +278,18 @@ TEST_F(LavaOnTheRoad, AChangedRoadGetsANewMeshAndAnUnchangedOneKeepsItsOwn)
     Load(0);
     EXPECT_NE(resource(), first);
     EXPECT_EQ(List<LavaView>()[0]->Mesh()->Triangles(0).size(), shown + 6) << "the new cell is drawn";
+}
+
+TEST_F(LavaOnTheRoad, AGameSceneLoadedAgainKeepsTheMeshesServedUntilTheLastBuilderGoes)
+{
+    const auto resource = [] { return Resources::Load<Mesh>("Meshes/lava_mesh_1"); };
+    // The next scene's builder starts before this one is disposed.
+    Game::Services::LavaMeshes::Serve(levels, settings);
+    Game::Services::LavaMeshes::Forget(levels);
+    EXPECT_TRUE(resource());
+    Game::Services::LavaMeshes::Forget(levels);
+    EXPECT_THROW(resource(), std::exception) << "nothing serves a road's pit any more";
+    Game::Services::LavaMeshes::Serve(levels, settings);
 }
 
 TEST_F(LavaOnTheRoad, RunningThroughTwoCellsInARowIsOneStay)

@@ -28,6 +28,9 @@ struct Served {
     bool isRegistered = false;
     const DataTypes::LevelsData* levels = nullptr;
     const Configs::BuildLevelSettings* settings = nullptr;
+    /// How many builders serve from the database: a scene loaded again may start before the last one
+    /// has gone.
+    int servings = 0;
     std::map<int, Made> made;
 };
 
@@ -61,8 +64,11 @@ std::shared_ptr<Engine::Mesh> Find(Served& served, const std::string& path)
 void LavaMeshes::Serve(const DataTypes::LevelsData& levels, const Configs::BuildLevelSettings& settings)
 {
     Served& served = Engine::PerRun<Served>();
-    if (served.levels != &levels)
+    if (served.levels != &levels) {
         served.made.clear();
+        served.servings = 0;
+    }
+    served.servings += 1;
     served.levels = &levels;
     served.settings = &settings;
     if (!std::exchange(served.isRegistered, true))
@@ -73,7 +79,7 @@ void LavaMeshes::Serve(const DataTypes::LevelsData& levels, const Configs::Build
 void LavaMeshes::Forget(const DataTypes::LevelsData& levels)
 {
     Served& served = Engine::PerRun<Served>();
-    if (served.levels != &levels)
+    if (served.levels != &levels || --served.servings > 0)
         return;
     served.levels = nullptr;
     served.settings = nullptr;

@@ -23,7 +23,7 @@ public:
     /// From now on the meshes are made from this database and these settings, which must outlive the
     /// serving; another database drops the meshes kept so far.
     static void Serve(const DataTypes::LevelsData& levels, const Configs::BuildLevelSettings& settings);
-    /// Stops serving from that database, when it is the one served.
+    /// Stops serving from that database once each Serve of it has been matched by a Forget.
     static void Forget(const DataTypes::LevelsData& levels);
 };
 
