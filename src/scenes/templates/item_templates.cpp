@@ -20,8 +20,8 @@ constexpr float GateWidth = 9.6f;
 constexpr float GateHeight = 3.4f;
 constexpr float PostRadius = 0.28f;
 /// The key floats this high, this large.
-constexpr float KeyHeight = 1.1f;
-constexpr float KeyScale = 0.55f;
+constexpr float KeyHeight = 1.4f;
+constexpr float KeyScale = 0.95f;
 constexpr float LavaLift = 0.015f;
 
 ParticleSystem& Effect(Entity& parent, const char* name, const char* preset, Vec3 at = {})
@@ -143,7 +143,7 @@ ObjectTemplate<KeyView> KeyTemplate()
                 renderer.mesh = KeyMesh();
                 renderer.materials = {Gold()};
                 Effect(model, "Shine", "gem_sparkle").settings.StartColor = Color::Rgb(0xFFE58A);
-                auto& collider = key.Add<SphereCollider>(0.7f, Vec3(0, KeyHeight, 0));
+                auto& collider = key.Add<SphereCollider>(0.8f, Vec3(0, KeyHeight, 0));
                 collider.SetTrigger(true);
                 return key.Add<KeyView>({._transform = model,
                                          ._collectFX = Effect(key, "Collect", "key", {0, KeyHeight, 0}),
@@ -180,7 +180,7 @@ ObjectTemplate<PainterView> PainterTemplate()
                 auto sheet = std::make_shared<Material>("unlit");
                 sheet->blending = Blending::Transparent;
                 sheet->isDoubleSided = true;
-                sheet->SetColor("_Color", Colors::White.WithAlpha(0.38f));
+                sheet->SetColor("_Color", Colors::White.WithAlpha(0.45f));
                 fieldRenderer.materials = {sheet};
                 fieldRenderer.castsShadows = false;
                 fieldRenderer.receivesShadows = false;
