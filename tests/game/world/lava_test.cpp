@@ -278,6 +278,10 @@ TEST_F(LavaOnTheRoad, AChangedRoadGetsANewMeshAndAnUnchangedOneKeepsItsOwn)
     Load(0);
     EXPECT_NE(resource(), first);
     EXPECT_EQ(List<LavaView>()[0]->Mesh()->Triangles(0).size(), shown + 6) << "the new cell is drawn";
+    RunFrames(1);
+    for (LavaColliderView* box : List<LavaColliderView>())
+        EXPECT_TRUE(box->GetEntity().Find("Bubbles")->Get<ParticleSystem>()->IsPlaying())
+            << "bubbling again after its pool gave it back";
 }
 
 TEST_F(LavaOnTheRoad, AGameSceneLoadedAgainKeepsTheMeshesServedUntilTheLastBuilderGoes)

@@ -179,7 +179,10 @@ protected:
             ObjectTemplate<LavaColliderView>("LavaCollider", [](Entity& cell) -> LavaColliderView& {
                 auto& box = cell.Add<BoxCollider>();
                 box.SetTrigger(true);
-                return cell.Add<LavaColliderView>({._collider = box});
+                auto& bubbles = cell.AddChild("Bubbles").Add<ParticleSystem>();
+                bubbles.settings.IsLooping = true;
+                bubbles.settings.Rate = 10;
+                return cell.Add<LavaColliderView>({._collider = box, ._bubbles = &bubbles});
             });
     }
 

@@ -26,6 +26,7 @@ void LavaController::OnLevelLoaded()
     for (LavaColliderView* collider : _colliders) {
         collider->TriggerEnter.AddListener(this, &LavaController::OnEnter);
         collider->TriggerExit.AddListener(this, &LavaController::OnExit);
+        collider->PlayFX();
     }
     ResetState();
 }

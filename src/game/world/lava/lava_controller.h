@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-/// Counts the lava boxes of the built level that the hero stands in, and turns that into events:
+/// Counts the lava boxes of the built level that the hero stands in, and turns that into events (and
+/// sets every box bubbling when the level has loaded):
 /// Events.LavaEnter when the first is entered, LavaExit when the last is left. While in lava outside
 /// rage mode the hero runs at LavaSettings.HeroSpeedMultiplier, takes Events.LavaDamage at once and
 /// then every DamageTime seconds, and the phone pulses (Events.LavaFeedback) every FeedbackTime

@@ -25,7 +25,7 @@ void LavaColliderView::SetColliderSize(float x, float y, float z)
     _collider.SetSize({x, y, z});
 }
 
-void LavaColliderView::Activated()
+void LavaColliderView::PlayFX()
 {
     if (_bubbles)
         _bubbles->Play();

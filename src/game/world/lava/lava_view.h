@@ -35,7 +35,7 @@ public:
 struct LavaColliderViewParts {
     /// A trigger box centred on the entity.
     Engine::BoxCollider& _collider;
-    /// Bubbles over the cell, looping while the box is in the level.
+    /// Bubbles over the cell, looping from the level's load on.
     Engine::ParticleSystem* _bubbles = nullptr;
 };
 
@@ -46,13 +46,14 @@ public:
     using WithParts::WithParts;
 
     void SetColliderSize(float x, float y, float z);
+    /// Starts the bubbles, when the cell has them.
+    void PlayFX();
     Engine::BoxCollider& Collider() const { return _collider; }
 
     Engine::Signal<> TriggerEnter;
     Engine::Signal<> TriggerExit;
 
 protected:
-    void Activated() override;
     void Destroyed() override;
     void TriggerEntered(Engine::Collider& other) override;
     void TriggerExited(Engine::Collider& other) override;
