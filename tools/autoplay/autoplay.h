@@ -31,6 +31,15 @@ struct Sight {
     std::optional<Engine::Vec2> heroOnScreen;
     std::vector<Engine::Vec2> friends;
     std::vector<Engine::Vec2> foes;
+    /// The lava boxes from just behind the hero to 30 m ahead: x across the road from min to max, and
+    /// z from min to max ahead of the hero.
+    struct Area {
+        Engine::Vec2 x;
+        Engine::Vec2 z;
+    };
+    std::vector<Area> lava;
+    /// The nearest key not yet taken within 30 m ahead: x across, z ahead of the hero.
+    std::optional<Engine::Vec2> key;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
@@ -69,6 +78,8 @@ public:
 
 private:
     void Steer(const Sight& sight, Hands& hands);
+    /// The target, or the nearest place across the road that keeps the hero out of the lava ahead.
+    float AroundLava(const Sight& sight, float target) const;
     void Press(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
 

@@ -20,6 +20,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -83,6 +84,14 @@ std::string Phase(const Autoplay::Sight& sight)
     if (sight.isPopupOpen)
         for (const Ui::Button* button : sight.buttons)
             phase += " " + button->GetEntity().Name();
+    // Lava alongside, a key just ahead and the hero's colour after a painter are worth a look too.
+    if (sight.model && sight.model->HeroState == Game::Constants::HeroState::Running) {
+        phase += fmt::format(" {}", EnumName(sight.model->HeroColor));
+        if (std::ranges::any_of(sight.lava, [](const auto& area) { return area.z.x < 2 && area.z.y > 0; }))
+            phase += " lava";
+        if (sight.key && sight.key->y < 14)
+            phase += " key";
+    }
     return phase;
 }
 

@@ -162,9 +162,13 @@ void Player::Steer(const Sight& sight, Hands& hands)
             target = mob.x;
         }
     }
+    if (sight.key && best > sight.key->y + 4)
+        // A key with nothing better near: worth the detour.
+        target = sight.key->x;
     for (const Vec2& foe : sight.foes)
         if (foe.y > 0 && foe.y < 5 && std::abs(foe.x - target) < 1.1f)
             target = foe.x + (target >= foe.x ? 1.2f : -1.2f);
+    target = AroundLava(sight, std::clamp(target, -4.0f, 4.0f));
     _steerX = std::clamp(target, -4.0f, 4.0f);
     const float width = sight.screenSize.x;
     if (_fingerX < width * 0.05f || _fingerX > width * 0.95f) {
@@ -175,6 +179,30 @@ void Player::Steer(const Sight& sight, Hands& hands)
     }
     _fingerX += std::clamp((_steerX - heroX) * width * 0.06f, -width * 0.05f, width * 0.05f);
     hands.Drag({_fingerX, sight.screenSize.y * 0.3f});
+}
+
+float Player::AroundLava(const Sight& sight, float target) const
+{
+    // Lava counts from a little behind to as far ahead as the hero needs to get clear of it sideways.
+    const float heroX = sight.model->HeroPosition.x;
+    const auto burns = [&sight](float x, float ahead) {
+        for (const Sight::Area& area : sight.lava)
+            if (area.z.y > -0.6f && area.z.x < ahead && x > area.x.x - 0.5f && x < area.x.y + 0.5f)
+                return true;
+        return false;
+    };
+    const auto lane = [&](float x) { return burns(x, 9) || burns((x + heroX) * 0.5f, 4); };
+    if (!lane(target))
+        return target;
+    // The free place across the road nearest to the target.
+    float best = target;
+    float bestCost = 1e9f;
+    for (float x = -4; x <= 4.01f; x += 0.25f)
+        if (!lane(x) && std::abs(x - target) < bestCost) {
+            bestCost = std::abs(x - target);
+            best = x;
+        }
+    return best;
 }
 
 void Player::Scramble(const Sight& sight, Hands& hands, bool& focus)

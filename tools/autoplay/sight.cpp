@@ -1,7 +1,10 @@
 #include "autoplay.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scenes.h"
+#include "game/world/keys/key_view.h"
+#include "game/world/lava/lava_view.h"
 #include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
@@ -51,10 +54,31 @@ Sight Look(Vec2 screenSize)
     // The level's live mobs, as the context lists them: walking the whole scene for them every frame
     // would cost more than the game's own frame.
     std::shared_ptr<std::vector<Game::Views::Gameplay::MobView*>> mobs;
+    std::shared_ptr<std::vector<Game::Views::Gameplay::LavaColliderView*>> lava;
+    std::shared_ptr<std::vector<Game::Views::Gameplay::KeyView*>> keys;
     for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
         if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
             mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
+            lava = context->Container().GetInstance<std::vector<Game::Views::Gameplay::LavaColliderView*>>();
+            keys = context->Container().GetInstance<std::vector<Game::Views::Gameplay::KeyView*>>();
+        }
+    if (sight.model && lava) {
+        const Vec3 hero = sight.model->HeroPosition;
+        for (const Game::Views::Gameplay::LavaColliderView* box : *lava) {
+            const Vec3 at = box->GetEntity().Position();
+            const Vec3 half = box->Collider().Size() * 0.5f;
+            if (at.z + half.z < hero.z - 1 || at.z - half.z > hero.z + 30)
+                continue;
+            sight.lava.push_back(
+                {{at.x - half.x, at.x + half.x}, {at.z - half.z - hero.z, at.z + half.z - hero.z}});
+        }
+    }
+    if (sight.model && keys)
+        for (const Game::Views::Gameplay::KeyView* key : *keys) {
+            const Vec3 at = key->GetEntity().Position() - sight.model->HeroPosition;
+            if (!key->IsCollected && at.z > -1 && at.z < 30 && (!sight.key || at.z < sight.key->y))
+                sight.key = Vec2(at.x + sight.model->HeroPosition.x, at.z);
         }
     if (sight.model && mobs) {
         const Vec3 hero = sight.model->HeroPosition;

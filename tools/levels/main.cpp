@@ -68,6 +68,15 @@ struct Grid {
         return *this;
     }
 
+    /// A lava pit in one of the three lava columns (grid column 0, 4 or 8, each the width of a third of
+    /// the road) from row `from` to row `to`, a cell every step.
+    Grid& Lava(int x, int from, int to)
+    {
+        for (int z = from; z <= to; z += CellsToStep)
+            Put(LevelObjectType::Lava, x, z);
+        return *this;
+    }
+
     /// A block of mobs over columns and rows, every second cell.
     Grid& Block(LevelObjectType type, int fromX, int toX, int from, int to)
     {
@@ -94,6 +103,8 @@ struct Piece {
 };
 
 const Piece Wall{LevelSegmentType::Wall};
+/// A gate between two roads that paints the hero in the level's next colour.
+const Piece Painter{LevelSegmentType::Painter};
 
 class Database {
 public:
@@ -281,6 +292,44 @@ void Walls(Database& db)
                  Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 4, 4, 24, 28)});
 }
 
+/// Lava pits and painters, after the first levels: a pit in the middle with the line around it, pits
+/// on both sides with the line between them, and gates that change the hero's colour between roads, so
+/// the colour to follow changes with them. Every level also gets its key before its last road.
+void LavaAndPainters(Database& db)
+{
+    // Lava, one pit at a time, always with a way round it along the hero's colour.
+    db.AddLevel(
+        {Grid()
+             .Line(Hero, 4, 0, 8)
+             .Lava(4, 16, 28)
+             .Diagonal(Hero, 4, 0, 10, 16)
+             .Line(Hero, 0, 18, 28)
+             .Diagonal(Hero, 0, 4, 30, 36)
+             .Line(Hero, 4, 38, 48),
+         Grid().Line(Hero, 4, 0, 48).Lava(0, 8, 24).Lava(8, 8, 24).Block(Red, 0, 2, 32, 36).Lava(8, 36, 44),
+         Painter,
+         Grid()
+             .Line(Hero, 8, 0, 12)
+             .Lava(0, 4, 16)
+             .Lava(4, 4, 16)
+             .Diagonal(Hero, 8, 0, 20, 32)
+             .Lava(8, 28, 44)
+             .Lava(4, 36, 44)
+             .Line(Hero, 0, 34, 48)});
+
+    // Painters between roads: a lure of the old colour after each gate, and lava to steer around.
+    db.AddLevel({Grid().Line(Hero, 4, 0, 20).Block(Red, 6, 8, 28, 36).Line(Hero, 2, 24, 48), Painter,
+                 Grid()
+                     .Line(Yellow, 4, 0, 12)
+                     .Line(Hero, 0, 0, 16)
+                     .Diagonal(Hero, 0, 8, 18, 26)
+                     .Line(Hero, 8, 28, 48)
+                     .Lava(4, 32, 44)
+                     .Lava(0, 36, 48),
+                 Painter, Grid().Slalom(Hero, 0, 48, 32, 4).Lava(0, 4, 12).Line(Red, 8, 20, 28), Painter,
+                 Grid().Line(Hero, 4, 0, 48).Lava(0, 12, 40).Lava(8, 12, 40)});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -293,6 +342,7 @@ int main(int argc, char** argv)
     Database db;
     Design(db);
     Walls(db);
+    LavaAndPainters(db);
     Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
     fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());
     return 0;

@@ -6,7 +6,11 @@ namespace Game::Views::Gameplay {
 class ArenaView;
 class BigArenaView;
 class CircleView;
+class KeyView;
+class LavaColliderView;
+class LavaView;
 class MobView;
+class PainterView;
 class RoadView;
 class StartCircleView;
 } // namespace Game::Views::Gameplay
@@ -17,6 +21,10 @@ namespace Game::Configs {
 
 struct TemplatesSettings {
     Engine::ObjectTemplate<Views::Gameplay::MobView> MobTemplate;
+    Engine::ObjectTemplate<Views::Gameplay::PainterView> PainterTemplate;
+    Engine::ObjectTemplate<Views::Gameplay::KeyView> KeyTemplate;
+    Engine::ObjectTemplate<Views::Gameplay::LavaView> LavaTemplate;
+    Engine::ObjectTemplate<Views::Gameplay::LavaColliderView> LavaColliderTemplate;
     Engine::ObjectTemplate<Views::Gameplay::ArenaView> ArenaTemplate;
     Engine::ObjectTemplate<Views::Gameplay::BigArenaView> bigArenaTemplate;
     Engine::ObjectTemplate<Views::Gameplay::CircleView> CircleTemplate;

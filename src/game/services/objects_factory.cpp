@@ -5,7 +5,9 @@ namespace Game::Services {
 using namespace Views::Gameplay;
 
 ObjectsFactory::ObjectsFactory(LevelView& levelView, Configs::TemplatesSettings& settings,
-                               std::vector<MobView*>& mobs)
+                               std::vector<MobView*>& mobs, std::vector<KeyView*>& keys,
+                               std::vector<PainterView*>& painters, std::vector<LavaView*>& lavas,
+                               std::vector<LavaColliderView*>& lavaColliders)
     : _settings(settings)
 {
     Engine::Entity& path = levelView.PathContainer();
@@ -15,6 +17,10 @@ ObjectsFactory::ObjectsFactory(LevelView& levelView, Configs::TemplatesSettings&
     Register(settings.CircleTemplate, path, "Circle");
     Register(settings.StartCircleTemplate, path, "StartCircle");
     Register(settings.MobTemplate, levelView.MobsContainer(), "Mob", &mobs);
+    Register(settings.KeyTemplate, levelView.ItemsContainer(), "Key", &keys);
+    Register(settings.PainterTemplate, levelView.ObstacleContainer(), "Painter", &painters);
+    Register(settings.LavaTemplate, levelView.LavaContainer(), "Lava", &lavas);
+    Register(settings.LavaColliderTemplate, levelView.LavaContainer(), "LavaCollider", &lavaColliders);
 }
 
 void ObjectsFactory::Clear()

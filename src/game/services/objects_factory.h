@@ -4,9 +4,12 @@
 #include "engine/scene/entity.h"
 #include "framework/essence/factory.h"
 #include "game/data/templates_settings.h"
+#include "game/world/keys/key_view.h"
+#include "game/world/lava/lava_view.h"
 #include "game/world/level/level_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/painters/painter_view.h"
 
 #include <map>
 #include <memory>
@@ -15,8 +18,9 @@
 
 /// Hands out a level's objects from pools, one a view type, and takes all of them back at the next
 /// clear. Each pool puts its objects in one of the level view's containers unless told otherwise. The
-/// mobs made are also listed in the shared list that the mobs' controller walks; every other kind
-/// keeps a list of its own. A reused object arrives at its container's origin.
+/// mobs, keys, painters, lava pits and lava boxes made are also listed in the shared lists that their
+/// controllers walk; every other kind keeps a list of its own. A reused object arrives at its container's
+/// origin.
 ///
 ///     RoadView& road = factory.Instantiate<RoadView>(z);
 ///     factory.Clear();
@@ -25,7 +29,10 @@ namespace Game::Services {
 class ObjectsFactory {
 public:
     ObjectsFactory(Views::Gameplay::LevelView& levelView, Configs::TemplatesSettings& settings,
-                   std::vector<Views::Gameplay::MobView*>& mobs);
+                   std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::KeyView*>& keys,
+                   std::vector<Views::Gameplay::PainterView*>& painters,
+                   std::vector<Views::Gameplay::LavaView*>& lavas,
+                   std::vector<Views::Gameplay::LavaColliderView*>& lavaColliders);
 
     template <class T>
     T& Instantiate()

@@ -10,6 +10,7 @@
 #include "game/data/finish_track_settings.h"
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
+#include "game/data/lava_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/localization_settings.h"
 #include "game/data/rage_settings.h"
@@ -48,6 +49,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<FightingSettings>());
     context.AddSettings(LoadSettings<BigBossFightingSettings>());
     context.AddSettings(LoadSettings<GemRushSettings>());
+    context.AddSettings(LoadSettings<LavaSettings>());
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<SoundSettings>());

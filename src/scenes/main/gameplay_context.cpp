@@ -24,9 +24,12 @@
 #include "game/world/hero/flying_crown_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
+#include "game/world/keys/keys_controller.h"
+#include "game/world/lava/lava_controller.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/painters/painters_controller.h"
 #include "game/world/sound/sound_controller.h"
 #include "game/world/sound/taptic_controller.h"
 #include "game/world/walls/walls_controller.h"
@@ -111,7 +114,11 @@ void GameplayContext::InstallBindings()
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
+    BindEmptyList<KeyView>();
+    BindEmptyList<LavaView>();
+    BindEmptyList<LavaColliderView>();
     BindEmptyList<MobView>();
+    BindEmptyList<PainterView>();
     BindEmptyList<PathSegmentView>();
     BindEmptyList<WallView>();
 
@@ -154,7 +161,10 @@ void GameplayContext::InstallBindings()
     BindController<GameLoopController>();
     BindController<HeroController>();
     BindController<HeroCrownController>();
+    BindController<KeysController>();
+    BindController<LavaController>();
     BindController<MobsController>();
+    BindController<PaintersController>();
     BindController<PathController>();
     BindController<SlowMoController>();
     BindController<SoundController>();

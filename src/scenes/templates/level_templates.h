@@ -4,13 +4,17 @@
 #include "game/data/build_level_settings.h"
 #include "game/data/templates_settings.h"
 #include "game/data/wall_settings.h"
+#include "game/world/keys/key_view.h"
+#include "game/world/lava/lava_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/painters/painter_view.h"
 #include "game/world/walls/wall_view.h"
 
 #include <memory>
 
-/// The templates of a level's pooled objects: the pieces of the track, the mob and the brick wall.
+/// The templates of a level's pooled objects: the pieces of the track, the mob, the brick wall, keys,
+/// painters and lava.
 namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
@@ -20,6 +24,12 @@ Engine::ObjectTemplate<Game::Views::Gameplay::ArenaView>
 ArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::RoadView> RoadTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::MobView> MobTemplate();
+Engine::ObjectTemplate<Game::Views::Gameplay::PainterView> PainterTemplate();
+Engine::ObjectTemplate<Game::Views::Gameplay::KeyView> KeyTemplate();
+Engine::ObjectTemplate<Game::Views::Gameplay::LavaView> LavaTemplate();
+/// A box as long as a lava cell of a road stretched by the speed scale.
+Engine::ObjectTemplate<Game::Views::Gameplay::LavaColliderView>
+LavaColliderTemplate(const Game::Configs::BuildLevelSettings& settings, float speedScale);
 
 /// A brick of a wall, its mesh, and the wall itself, sized by the record.
 std::shared_ptr<Engine::Mesh> BrickMesh(const Game::Configs::WallSettings& settings);

@@ -1,5 +1,6 @@
 #include "engine/physics/mesh_collider.h"
 #include "game/data/environment_settings.h"
+#include "game/data/hero_settings.h"
 #include "game/data/layers.h"
 #include "scenes/templates/level_templates.h"
 #include "scenes/templates/track_meshes.h"
@@ -77,6 +78,11 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     templates->ArenaTemplate = ArenaTemplate(*settings);
     templates->RoadTemplate = RoadTemplate();
     templates->MobTemplate = MobTemplate();
+    templates->PainterTemplate = PainterTemplate();
+    templates->KeyTemplate = KeyTemplate();
+    templates->LavaTemplate = LavaTemplate();
+    templates->LavaColliderTemplate = LavaColliderTemplate(
+        *settings, Game::Configs::LoadSettings<Game::Configs::HeroSettings>()->SpeedScale);
     return templates;
 }
 

@@ -1,7 +1,5 @@
 #include "level_scene.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <set>
 
@@ -11,35 +9,6 @@ using namespace Game::Views::Gameplay;
 using namespace Testing;
 
 namespace {
-
-/// A road record: objects as (type, x, y, z).
-std::string Road(int id, const char* profile, int steps,
-                 std::vector<std::tuple<const char*, int, int, int>> objects, const char* type = "Left",
-                 bool hasLava = false)
-{
-    std::string list;
-    for (const auto& [kind, x, y, z] : objects)
-        list += fmt::format(R"({}{{"_type": "{}", "_gridPosition": [{}, {}, {}]}})", list.empty() ? "" : ", ",
-                            kind, x, y, z);
-    return fmt::format(R"({{"_id": {}, "_type": "{}", "_profileType": "{}", "_objects": [{}], "Steps": {},
-                           "HasLava": {}}})",
-                       id, type, profile, list, steps, hasLava);
-}
-
-/// Levels of Road segments only, by road id.
-std::string Levels(std::vector<std::vector<int>> levels)
-{
-    std::string list;
-    for (const auto& roads : levels) {
-        std::string segments;
-        for (int road : roads)
-            segments +=
-                fmt::format(R"({}{{"_type": "Road", "_value": {}}})", segments.empty() ? "" : ", ", road);
-        list += fmt::format(R"({}{{"Id": 0, "Type": "Regular", "Segments": [{}]}})", list.empty() ? "" : ", ",
-                            segments);
-    }
-    return fmt::format(R"("_levels": [{}])", list);
-}
 
 class LevelBuilder : public LevelScene {
 protected:

@@ -17,10 +17,14 @@
 #include "game/world/mobs/mobs_controller.h"
 #include "game/world/walls/walls_controller.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace Testing {
 
@@ -48,6 +52,35 @@ inline Game::Views::Gameplay::MobView& BuildTestMob(Engine::Entity& mob)
                                                     ._animatedRenderer = animatedRenderer,
                                                     ._highPolyRenderer = high,
                                                     ._lowPolyRenderer = low});
+}
+
+/// A road record: objects as (type, x, y, z).
+inline std::string Road(int id, const char* profile, int steps,
+                        std::vector<std::tuple<const char*, int, int, int>> objects,
+                        const char* type = "Left", bool hasLava = false)
+{
+    std::string list;
+    for (const auto& [kind, x, y, z] : objects)
+        list += fmt::format(R"({}{{"_type": "{}", "_gridPosition": [{}, {}, {}]}})", list.empty() ? "" : ", ",
+                            kind, x, y, z);
+    return fmt::format(R"({{"_id": {}, "_type": "{}", "_profileType": "{}", "_objects": [{}], "Steps": {},
+                           "HasLava": {}}})",
+                       id, type, profile, list, steps, hasLava);
+}
+
+/// Levels of Road segments only, by road id.
+inline std::string Levels(std::vector<std::vector<int>> levels)
+{
+    std::string list;
+    for (const auto& roads : levels) {
+        std::string segments;
+        for (int road : roads)
+            segments +=
+                fmt::format(R"({}{{"_type": "Road", "_value": {}}})", segments.empty() ? "" : ", ", road);
+        list += fmt::format(R"({}{{"Id": 0, "Type": "Regular", "Segments": [{}]}})", list.empty() ? "" : ", ",
+                            segments);
+    }
+    return fmt::format(R"("_levels": [{}])", list);
 }
 
 /// A wall as the game's template makes one: its trigger, its renderer and its entry trigger 5 before it.
@@ -80,6 +113,7 @@ inline Game::Views::Gameplay::BrickView& BuildTestBrick(Engine::Entity& brick, E
 /// The game scene's level part with stand-in meshes: every segment's mesh is a box with a borders and
 /// a floor submesh; the Flat profile is 40 units of flat road, the Slide profile a road 1 unit higher.
 /// The context binds what the builder, the path and the mobs need; a level's roads come from `json`.
+/// Keys, painters and lava are plain boxes and cards with the game's views on them.
 class LevelScene : public FrameworkTest {
 protected:
     LevelScene()
@@ -165,6 +199,40 @@ protected:
             made += 1;
             return BuildTestMob(mob);
         });
+        templates.KeyTemplate = ObjectTemplate<KeyView>("Key", [](Entity& key) -> KeyView& {
+            Entity& model = key.AddChild("Model");
+            auto& collider = key.Add<SphereCollider>(0.5f);
+            collider.SetTrigger(true);
+            return key.Add<KeyView>({._transform = model,
+                                     ._collectFX = model.Add<ParticleSystem>(),
+                                     ._collider = collider,
+                                     ._rotationSpeed = 90,
+                                     ._hideTime = 0.5f});
+        });
+        templates.PainterTemplate =
+            ObjectTemplate<PainterView>("Painter", [](Entity& painter) -> PainterView& {
+                auto& base = painter.Add<MeshRenderer>();
+                base.materials = {std::make_shared<Material>("lit")};
+                auto& field = painter.AddChild("Field").Add<MeshRenderer>();
+                field.materials = {std::make_shared<Material>("unlit")};
+                field.materials[0]->SetColor("_Color", Colors::White.WithAlpha(0.5f));
+                painter.Add<BoxCollider>(Vec3(9, 3, 0.5f), Vec3(0, 1.5f, 0)).SetTrigger(true);
+                return painter.Add<PainterView>({._baseRenderer = base,
+                                                 ._fieldRenderer = field,
+                                                 ._particleSystem = painter.Add<ParticleSystem>()});
+            });
+        templates.LavaTemplate = ObjectTemplate<LavaView>("Lava", [](Entity& lava) -> LavaView& {
+            return lava.Add<LavaView>({._meshFilter = lava.Add<MeshRenderer>()});
+        });
+        templates.LavaColliderTemplate =
+            ObjectTemplate<LavaColliderView>("LavaCollider", [](Entity& cell) -> LavaColliderView& {
+                auto& box = cell.Add<BoxCollider>();
+                box.SetTrigger(true);
+                auto& bubbles = cell.AddChild("Bubbles").Add<ParticleSystem>();
+                bubbles.settings.IsLooping = true;
+                bubbles.settings.Rate = 10;
+                return cell.Add<LavaColliderView>({._collider = box, ._bubbles = &bubbles});
+            });
     }
 
     /// A box along +z from the origin, its top at y = top: submesh 0 its sides, 1 its top face.
@@ -208,8 +276,12 @@ protected:
             c.BindInstance(colors);
             c.BindInstance(scaleSettings);
             c.BindInstance(walls);
-            c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
+            c.BindEmptyList<Game::Views::Gameplay::KeyView>();
+            c.BindEmptyList<Game::Views::Gameplay::LavaView>();
+            c.BindEmptyList<Game::Views::Gameplay::LavaColliderView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
+            c.BindEmptyList<Game::Views::Gameplay::PainterView>();
+            c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.BindEmptyList<Game::Views::Gameplay::WallView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
@@ -218,8 +290,8 @@ protected:
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
-            if (alsoBind)
-                alsoBind(c);
+            if (moreBindings)
+                moreBindings(c);
         });
     }
 
@@ -227,6 +299,32 @@ protected:
     {
         model.Level = level;
         context->DispatchEvent(Game::Constants::LevelEvents::Load);
+    }
+
+    /// A kinematic hero body (a ball tagged "Hero") that runs in a straight line to the point, a
+    /// physics step for every `step` metres. It starts at `from` the first time.
+    void RunHeroTo(Engine::Vec3 to, Engine::Vec3 from = {0, 0.3f, -2}, float step = 0.25f)
+    {
+        if (!hero) {
+            Engine::Entity& entity = Engine::Entity::Create("Hero");
+            entity.SetPosition(from);
+            entity.SetTag("Hero");
+            entity.Add<Engine::SphereCollider>(0.3f);
+            hero = &entity.Add<Engine::RigidBody>();
+            hero->SetKinematic(true);
+        }
+        while (glm::distance(hero->Position(), to) > 1e-4f) {
+            const Engine::Vec3 way = to - hero->Position();
+            const float length = glm::length(way);
+            hero->SetPosition(length <= step ? to : hero->Position() + way / length * step);
+            RunFrames(1);
+        }
+    }
+
+    template <class T>
+    std::vector<T*>& List()
+    {
+        return context->Get<std::vector<T*>>();
     }
 
     std::vector<Game::Views::Gameplay::MobView*>& Mobs()
@@ -255,9 +353,10 @@ protected:
     Game::Views::Gameplay::LevelView* levelView = nullptr;
     Game::Views::Gameplay::BossView* bossView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
-    /// Further bindings, after the level's own.
-    std::function<void(TestContext&)> alsoBind;
     TestContext* context = nullptr;
+    Engine::RigidBody* hero = nullptr;
+    /// What a test binds after the builder's controllers.
+    std::function<void(TestContext&)> moreBindings;
     /// Objects made from the templates so far.
     int made = 0;
 };

@@ -43,7 +43,7 @@ protected:
         walls.BreakWallDampingTime = 0.5f;
         walls.WallPassedDistance = 3;
         walls.BrickMinY = -5;
-        alsoBind = [](TestContext& c) {
+        moreBindings = [](TestContext& c) {
             c.BindController<Game::Controllers::Gameplay::WallsController>();
             c.BindController<WallsHeard>();
         };

@@ -3,9 +3,13 @@
 #include "engine/core/seeded_random.h"
 #include "engine/math/numbers.h"
 #include "engine/physics/physics.h"
+#include "engine/storage/resources.h"
 #include "framework/extensions/list_extensions.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/world/lava/lava_meshes.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -46,9 +50,15 @@ BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathS
       _heroSettings(heroSettings), _colorUtil(colorUtil), _levelsData(levelsData)
 {
     _levelsData.Initialize();
+    Services::LavaMeshes::Serve(_levelsData, _settings);
     _gridOffsetX = (_settings.GridCellsX - 1) * _settings.GridSizeX * 0.5f;
     _colors = {ColorType::First, ColorType::Second, ColorType::Third};
     AddListener(LevelEvents::Load, &BuildLevelController::OnLoadLevel);
+}
+
+void BuildLevelController::OnDispose()
+{
+    Services::LavaMeshes::Forget(_levelsData);
 }
 
 void BuildLevelController::OnLoadLevel()
@@ -111,9 +121,10 @@ void BuildLevelController::LoadLevel(LevelType type)
                 CreateKeySegment(z);
             switch (segments[i].Type()) {
             case LevelSegmentType::Road: CreateRoad(z, segments[i].Value(), replay); break;
+            case LevelSegmentType::Painter: CreatePainter(z); break;
             case LevelSegmentType::Wall: CreateWall(z); break;
-            // Painters, obstacles, rotating circles and gem circles have no objects in the game
-            // yet; a fork builds nothing.
+            // Obstacles, rotating circles and gem circles have no objects in the game yet; a fork
+            // builds nothing.
             default: break;
             }
         }
@@ -192,7 +203,12 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
     if (IsSplit(profile))
         CreateRoadSegment(z, _settings.AfterSlideSegmentSize, RoadProfileType::Flat, false);
 
-    // Lava pits, gems and keys on the grid come with their own features.
+    if (road->HasLava)
+        _factory.Instantiate<LavaView>(segmentZ).SetMesh(
+            Engine::Resources::Load<Engine::Mesh>(fmt::format(LavaMeshPath, road->Id())),
+            _heroSettings.SpeedScale);
+
+    // Gems on the grid come with their own feature; the game places its own key.
     for (const auto& object : road->Objects()) {
         Engine::Vec3 position = GridToWorldPosition(object.GridPosition(), segmentZ);
         if (profile != RoadProfileType::Flat)
@@ -201,6 +217,7 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
         case LevelObjectType::MobA:
         case LevelObjectType::MobB:
         case LevelObjectType::MobC: CreateMob(object.Type(), position, true, -180, nullptr, true); break;
+        case LevelObjectType::Lava: CreateLavaCollider(position); break;
         default: break;
         }
     }
@@ -215,9 +232,22 @@ float BuildLevelController::RoadHeightAt(Engine::Vec3 position) const
     return 0;
 }
 
+void BuildLevelController::CreateLavaCollider(Engine::Vec3 position)
+{
+    // Lava cells are every fourth column: x / GridSizeX × 0.25 is the cell's column from the middle one.
+    LavaColliderView& collider = _factory.Instantiate<LavaColliderView>(Engine::Vec3(
+        _settings.LavaStepX * (position.x / _settings.GridSizeX * 0.25f), position.y, position.z));
+    collider.SetColliderSize(_settings.LavaStepX - 0.3f, _settings.LavaStepY,
+                             _settings.GridSizeZ * 4 * _heroSettings.SpeedScale);
+}
+
 void BuildLevelController::CreateKeySegment(float& z)
 {
-    // The key itself comes with the keys' feature; its road is laid now, so levels keep their length.
+    Engine::Vec3 grid(4, 0, 0);
+    // Each level number has its own fixed column.
+    if (_model.Level != 0)
+        grid.x = static_cast<float>(Engine::SeededRandom(_model.Level).Next(0, 9));
+    _factory.Instantiate<KeyView>(GridToWorldPosition(grid, z));
     CreateRoadSegment(z, _settings.KeySegmentSize, RoadProfileType::Flat, false);
 }
 
@@ -234,6 +264,15 @@ void BuildLevelController::CreateWall(float& z)
     _maxHeroLevel = std::max(0, _maxHeroLevel - damage);
     CreateCircle(z);
     CreateRoadSegment(z, _settings.AfterWallSegmentSize, RoadProfileType::Flat, false);
+}
+
+void BuildLevelController::CreatePainter(float& z)
+{
+    const auto current = std::find(_colors.begin(), _colors.end(), _currentColor) - _colors.begin();
+    _currentColor = Extensions::GetLooped(_colors, static_cast<int>(current) + 1);
+    _factory.Instantiate<PainterView>(z + _settings.CircleSize * 0.5f)
+        .SetColor(_currentColor, _colorUtil.GetColorValue(_currentColor));
+    CreateCircle(z);
 }
 
 void BuildLevelController::CreateMob(LevelObjectType kind, Engine::Vec3 position, bool isRoadMob,

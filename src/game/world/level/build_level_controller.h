@@ -28,6 +28,7 @@ namespace Game::Controllers::Gameplay {
 
 class BuildLevelController : public Corvix::Essence::Controller {
 public:
+    static constexpr const char* LavaMeshPath = "Meshes/lava_mesh_{0}";
     static constexpr int RaycastDistance = 10;
     static const uint32_t RoadsLayerMask;
 
@@ -42,6 +43,9 @@ public:
     /// A grid cell of a road whose grid starts at segmentZ, in the level's space.
     Engine::Vec3 GridToWorldPosition(Engine::Vec3 grid, float segmentZ) const;
 
+protected:
+    void OnDispose() override;
+
 private:
     void OnLoadLevel();
     void ClearLevel();
@@ -52,10 +56,12 @@ private:
     void CreateRoadSegment(float& z, float size, DataTypes::RoadProfileType profile, bool hasLava);
     void CreateCircle(float& z);
     void CreateRoad(float& z, int id, bool replay);
+    void CreateLavaCollider(Engine::Vec3 position);
     void CreateKeySegment(float& z);
     /// A wall as high as the hero can have grown by then, and as strong as that growth less
     /// WallMaxLevelDelta; what breaking it costs comes off the reachable level.
     void CreateWall(float& z);
+    void CreatePainter(float& z);
     void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
                    Engine::Entity* parent, bool countsForHero);
     /// The road's height under a point of the level, 0 where there is none.
