@@ -7,6 +7,8 @@
 #include "game/world/level/level_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/obstacles/obstacle_view.h"
+#include "game/world/obstacles/rotating_circle_view.h"
 
 #include <map>
 #include <memory>
@@ -15,8 +17,8 @@
 
 /// Hands out a level's objects from pools, one a view type, and takes all of them back at the next
 /// clear. Each pool puts its objects in one of the level view's containers unless told otherwise. The
-/// mobs made are also listed in the shared list that the mobs' controller walks; every other kind
-/// keeps a list of its own. A reused object arrives at its container's origin.
+/// mobs and rotating circles made are also listed in the shared lists that their controllers walk;
+/// every other kind keeps a list of its own. A reused object arrives at its container's origin.
 ///
 ///     RoadView& road = factory.Instantiate<RoadView>(z);
 ///     factory.Clear();
@@ -25,7 +27,8 @@ namespace Game::Services {
 class ObjectsFactory {
 public:
     ObjectsFactory(Views::Gameplay::LevelView& levelView, Configs::TemplatesSettings& settings,
-                   std::vector<Views::Gameplay::MobView*>& mobs);
+                   std::vector<Views::Gameplay::MobView*>& mobs,
+                   std::vector<Views::Gameplay::RotatingCircleView*>& rotatingCircles);
 
     template <class T>
     T& Instantiate()
@@ -54,6 +57,9 @@ public:
         instance.GetEntity().SetLocalPosition(position);
         return instance;
     }
+
+    /// An obstacle of the kind, 0 to 7; any other kind gives kind 0.
+    Views::Gameplay::Obstacles::ObstacleView& InstantiateObstacle(int kind);
 
     /// Every pool takes back all that it handed out.
     void Clear();

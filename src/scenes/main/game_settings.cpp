@@ -12,6 +12,7 @@
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/localization_settings.h"
+#include "game/data/obstacles_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
@@ -58,6 +59,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<WinPopupSettings>());
     context.AddSettings(LocalizedTexts());
     context.AddSettings(LoadSettings<BuildLevelSettings>());
+    context.AddSettings(LoadSettings<ObstaclesSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
 }

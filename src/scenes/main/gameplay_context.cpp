@@ -26,6 +26,8 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/obstacles/obstacles_controller.h"
+#include "game/world/obstacles/rotating_circles_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
@@ -96,7 +98,9 @@ void GameplayContext::InstallBindings()
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
     BindEmptyList<MobView>();
+    BindEmptyList<Obstacles::ObstacleView>();
     BindEmptyList<PathSegmentView>();
+    BindEmptyList<RotatingCircleView>();
 
     // Views
     BindInstance(_mainCamera);
@@ -136,7 +140,9 @@ void GameplayContext::InstallBindings()
     BindController<HeroController>();
     BindController<HeroCrownController>();
     BindController<MobsController>();
+    BindController<ObstaclesController>();
     BindController<PathController>();
+    BindController<RotatingCirclesController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface

@@ -5,10 +5,13 @@
 #include "game/data/templates_settings.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/obstacles/obstacle_view.h"
+#include "game/world/obstacles/rotating_circle_view.h"
 
 #include <memory>
 
-/// The templates of a level's pooled objects: the pieces of the track and the mob.
+/// The templates of a level's pooled objects: the pieces of the track, the mob, the obstacles
+/// and the rotating circle.
 namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
@@ -18,6 +21,9 @@ Engine::ObjectTemplate<Game::Views::Gameplay::ArenaView>
 ArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::RoadView> RoadTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::MobView> MobTemplate();
+/// The eight obstacles and the rotating circle, into the record.
+void AddObstacleTemplates(Game::Configs::TemplatesSettings& templates,
+                          const Game::Configs::BuildLevelSettings& settings);
 
 /// Every template of the record.
 std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates();

@@ -235,12 +235,17 @@ TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
     const int authored = levels.GetTotalLevels(LevelType::Regular);
     for (int level = 0; level < authored * 3; ++level) {
         Load(level);
-        // The run-in (from level 1), every road, substituted or not, the key's road and the run-out.
+        // The run-in (from level 1), every road, substituted or not, a road before and after each
+        // obstacle and rotating circle, the key's road and the run-out.
+        using Game::DataTypes::LevelSegmentType;
         const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
-        const auto roads =
-            static_cast<size_t>(std::count_if(segments.begin(), segments.end(), [](const auto& segment) {
-                return segment.Type() == Game::DataTypes::LevelSegmentType::Road;
-            }));
+        const auto count = [&](LevelSegmentType type) {
+            return static_cast<size_t>(
+                std::count_if(segments.begin(), segments.end(),
+                              [type](const auto& segment) { return segment.Type() == type; }));
+        };
+        const size_t roads = count(LevelSegmentType::Road) + 2 * (count(LevelSegmentType::Obstacle) +
+                                                                  count(LevelSegmentType::RotatingCircle));
         EXPECT_EQ(model.RoadPositions.size(), (level > 0 ? 1 : 0) + roads + 2) << "level " << level;
         EXPECT_FALSE(Mobs().empty()) << "level " << level;
         EXPECT_GE(model.BossLevel, 1) << "level " << level;

@@ -13,6 +13,9 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/obstacles/obstacle_layout.h"
+#include "game/world/obstacles/obstacles_controller.h"
+#include "game/world/obstacles/rotating_circles_controller.h"
 
 #include <map>
 #include <memory>
@@ -113,6 +116,18 @@ protected:
             made += 1;
             return BuildTestMob(mob);
         });
+        using namespace Obstacles;
+        templates.ObstacleTemplate_0 = {"Obstacle_1", BuildObstacle0};
+        templates.ObstacleTemplate_1 = {"Obstacle_2", BuildObstacle1};
+        templates.ObstacleTemplate_2 = {"Obstacle_3", BuildObstacle2};
+        templates.ObstacleTemplate_3 = {"Obstacle_4", BuildObstacle3};
+        templates.ObstacleTemplate_4 = {"Obstacle_5",
+                                        [](Entity& e) -> ObstacleView_4& { return BuildObstacle4(e, -9); }};
+        templates.ObstacleTemplate_5 = {"Obstacle_6", BuildObstacle5};
+        templates.ObstacleTemplate_6 = {"Obstacle_7", BuildObstacle6};
+        templates.ObstacleTemplate_7 = {"Obstacle_8", BuildObstacle7};
+        templates.RotatingCircleTemplate = {
+            "RotatingCircle", [](Entity& e) -> RotatingCircleView& { return BuildRotatingCircle(e, 4); }};
     }
 
     /// A box along +z from the origin, its top at y = top: submesh 0 its sides, 1 its top face.
@@ -155,14 +170,19 @@ protected:
             c.BindInstance(levels);
             c.BindInstance(colors);
             c.BindInstance(scaleSettings);
+            c.BindInstance(obstaclesSettings);
             c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
+            c.BindEmptyList<Game::Views::Gameplay::Obstacles::ObstacleView>();
+            c.BindEmptyList<Game::Views::Gameplay::RotatingCircleView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
             c.Bind<Game::Services::ObjectsFactory>().AsSingle();
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
+            for (const auto& bind : extraControllers)
+                bind(c);
         });
     }
 
@@ -186,6 +206,9 @@ protected:
     Game::Configs::CommonSettings common;
     Game::Configs::ColorSettings colors;
     Game::Configs::ScaleSettings scaleSettings;
+    Game::Configs::ObstaclesSettings obstaclesSettings;
+    /// Further controllers a test binds after the level's own.
+    std::vector<std::function<void(TestContext&)>> extraControllers;
     Game::Configs::TemplatesSettings templates;
     Game::DataTypes::LevelsData levels;
     Game::Models::GameModel model;
