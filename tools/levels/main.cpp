@@ -77,6 +77,24 @@ struct Grid {
     }
 };
 
+/// One segment of a level in the making: a road with its grid, an obstacle of a kind, or a rotating
+/// circle.
+struct Step {
+    LevelSegmentType type = LevelSegmentType::Road;
+    Grid grid;
+    int kind = 0;
+};
+
+Step Obstacle(int kind)
+{
+    return {.type = LevelSegmentType::Obstacle, .kind = kind};
+}
+
+Step RotatingCircle()
+{
+    return {.type = LevelSegmentType::RotatingCircle};
+}
+
 class Database {
 public:
     Database()
@@ -91,13 +109,26 @@ public:
     /// A new regular level of these roads, each saved as the editor would save it in that level.
     void AddLevel(const std::vector<Grid>& roads)
     {
+        std::vector<Step> steps;
+        for (const Grid& grid : roads)
+            steps.push_back({.grid = grid});
+        AddLevel(steps);
+    }
+
+    /// A new regular level of these segments in order.
+    void AddLevel(const std::vector<Step>& steps)
+    {
         auto level = std::make_shared<LevelData>();
         level->Type = LevelType::Regular;
         const int number = _regularCount++;
-        for (const Grid& grid : roads) {
+        for (const Step& step : steps) {
+            if (step.type != LevelSegmentType::Road) {
+                level->Segments.emplace_back(step.type, step.kind);
+                continue;
+            }
             auto road = std::make_shared<RoadData>(_nextRoadId++);
             road->Steps = RoadSteps;
-            SaveRoad(*road, grid.objects, LevelType::Regular, number);
+            SaveRoad(*road, step.grid.objects, LevelType::Regular, number);
             levels._roads.push_back(road);
             level->Segments.emplace_back(LevelSegmentType::Road, road->Id());
         }
@@ -121,6 +152,8 @@ private:
 
 /// One new thing at a time: steering onto a line of the hero's colour; one other colour to avoid; the
 /// third colour and a fork to choose a side at; slaloms between gates; then a lure beside a trap.
+void Obstacles(Database& db);
+
 void Design(Database& db)
 {
     // 0: follow the line as it moves across the road.
@@ -218,6 +251,34 @@ void Design(Database& db)
                      .Block(Yellow, 0, 2, 8, 12)
                      .Block(Red, 6, 8, 24, 28)
                      .Block(Yellow, 0, 2, 40, 44)});
+    Obstacles(db);
+}
+
+/// Moving traps, one kind after another, each after a short road to find the hero's colour again,
+/// and rotating circles whose ring of mobs turns under the hero.
+void Obstacles(Database& db)
+{
+    // Spinning blades, a rolling spiked ball, a hammer, twin spinners; a turntable between.
+    db.AddLevel(std::vector<Step>{
+        {.grid = Grid().Line(Hero, 4, 0, 24).Diagonal(Hero, 4, 1, 28, 48)},
+        Obstacle(0),
+        {.grid = Grid().Line(Hero, 7, 0, 20).Block(Red, 2, 4, 8, 14)},
+        Obstacle(1),
+        RotatingCircle(),
+        Obstacle(2),
+        {.grid = Grid().Slalom(Hero, 0, 28, 28, 4).Block(Yellow, 6, 8, 20, 24)},
+        Obstacle(3),
+        {.grid = Grid().Line(Hero, 4, 0, 16).Line(Red, 0, 4, 16, 4).Line(Red, 8, 4, 16, 4)}});
+    // A gate with its button, swinging axes, a sweeper and closing saws, and two turntables.
+    db.AddLevel(std::vector<Step>{{.grid = Grid().Line(Hero, 2, 0, 20).Line(Yellow, 6, 4, 20, 8)},
+                                  Obstacle(4),
+                                  RotatingCircle(),
+                                  Obstacle(5),
+                                  {.grid = Grid().Diagonal(Hero, 8, 4, 0, 24).Block(Red, 0, 2, 12, 18)},
+                                  Obstacle(6),
+                                  RotatingCircle(),
+                                  Obstacle(7),
+                                  {.grid = Grid().Line(Hero, 4, 0, 20).Block(Yellow, 0, 2, 4, 10)}});
 }
 
 } // namespace
