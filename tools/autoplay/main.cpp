@@ -82,6 +82,13 @@ std::string Phase(const Autoplay::Sight& sight)
     if (sight.isPopupOpen)
         for (const Ui::Button* button : sight.buttons)
             phase += " " + button->GetEntity().Name();
+    // Each obstacle as the hero comes up to it, shot once it is close.
+    if (sight.model)
+        for (size_t i = 0; i < sight.obstacles.size(); ++i) {
+            const float ahead = sight.obstacles[i]->GetEntity().Position().z - sight.model->HeroPosition.z;
+            if (ahead > 0 && ahead < 17)
+                phase += fmt::format(" obstacle {} kind {}", i, sight.obstacles[i]->Type);
+        }
     return phase;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "game/world/hero/hero_view.h"
 #include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
@@ -55,6 +56,13 @@ Sight Look(Vec2 screenSize)
         if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
             mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
+            using Game::Views::Gameplay::Obstacles::ObstacleView;
+            if (auto obstacles = context->Container().GetInstance<std::vector<ObstacleView*>>())
+                sight.obstacles = *obstacles;
+            sight.obstaclesSettings =
+                context->Container().GetInstance<Game::Configs::ObstaclesSettings>().get();
+            if (auto hero = context->Container().GetInstance<Game::Views::Gameplay::HeroView>())
+                sight.heroScale = hero->GetEntity().WorldScale().x;
         }
     if (sight.model && mobs) {
         const Vec3 hero = sight.model->HeroPosition;
