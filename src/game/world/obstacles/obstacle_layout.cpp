@@ -334,13 +334,13 @@ ObstacleView_7& BuildObstacle7(Entity& obstacle)
 {
     // Two spinning saw blades that close in on the middle and part again, over a slot.
     Piece(obstacle, "Slot", Shared(MeshShapes::Box({8.4f, 0.14f, 0.7f})), "frame", {0, 0.07f, 0});
-    static const auto blade = Shared(Saw(1.05f, 12, 0.16f));
+    static const auto blade = Shared(Saw(1.3f, 14, 0.18f));
     const auto saw = [&](const char* name) -> std::pair<Entity*, TriggerComponent*> {
-        Entity& holder = obstacle.AddChild(name, {0, 0.95f, 0});
+        Entity& holder = obstacle.AddChild(name, {0, 1.05f, 0});
         Piece(holder, "Blade", blade, "hazard", {});
-        Piece(holder, "Hub", Shared(MeshShapes::Sphere(0.3f, 12, 6)), "steel", {});
-        Piece(holder, "Stem", Shared(MeshShapes::Capsule(0.12f, 1.0f, 8, 2)), "steel", {0, -0.5f, 0});
-        return {&holder, &BallHarm(holder, 1.0f)};
+        Piece(holder, "Hub", Shared(MeshShapes::Sphere(0.34f, 12, 6)), "steel", {});
+        Piece(holder, "Stem", Shared(MeshShapes::Capsule(0.12f, 1.1f, 8, 2)), "steel", {0, -0.55f, 0});
+        return {&holder, &BallHarm(holder, 1.2f)};
     };
     auto [left, leftHarm] = saw("Left");
     auto [right, rightHarm] = saw("Right");
