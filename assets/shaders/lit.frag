@@ -14,6 +14,9 @@ uniform float _Glossiness;
 // the surface as it is.
 uniform float _Clamp;
 uniform float _RimIntensity;
+// How much of the surface is drawn: 1 all of it, 0 none; between, that share of its pixels in a fixed
+// ordered pattern, so that a solid surface fades out without being sorted like a see-through one.
+uniform float _Visibility;
 
 in vec3 v_World;
 in vec3 v_Normal;
@@ -23,8 +26,19 @@ in vec4 v_Shadow;
 
 out vec4 fragColor;
 
+// The 4 x 4 ordered threshold of the pixel, in (0, 1).
+float Threshold(vec2 pixel)
+{
+    ivec2 p = ivec2(mod(pixel, 4.0));
+    int index = p.x + p.y * 4;
+    const float order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+    return (order[index] + 0.5) / 16.0;
+}
+
 void main()
 {
+    if (_Visibility < 1.0 && Threshold(gl_FragCoord.xy) >= _Visibility)
+        discard;
     vec4 albedo = texture(_MainTex, v_Uv) * v_Color;
     vec3 normal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
     vec3 toEye = normalize(u_CameraPosition - v_World);

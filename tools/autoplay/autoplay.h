@@ -4,7 +4,10 @@
 #include "engine/math/vectors.h"
 #include "game/data/game_enums.h"
 #include "game/data/game_model.h"
+#include "game/data/obstacles_settings.h"
+#include "game/world/obstacles/obstacle_view.h"
 
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -40,6 +43,11 @@ struct Sight {
     std::vector<Area> lava;
     /// The nearest key not yet taken within 30 m ahead: x across, z ahead of the hero.
     std::optional<Engine::Vec2> key;
+    /// The level's obstacles that stand, with what times their movement.
+    std::vector<Game::Views::Gameplay::Obstacles::ObstacleView*> obstacles;
+    const Game::Configs::ObstaclesSettings* obstaclesSettings = nullptr;
+    /// The hero's scale, which its collider follows.
+    float heroScale = 1;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
@@ -82,6 +90,9 @@ private:
     float AroundLava(const Sight& sight, float target) const;
     void Press(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
+    /// Where to run past the next obstacle, when one is near: on its button while it has one that is
+    /// still to come, else in the middle of the safe lane nearest the hero.
+    std::optional<float> ObstacleLane(const Sight& sight);
 
     Style _style;
     std::mt19937 _random;
@@ -91,7 +102,11 @@ private:
     int _upgradedLevel = -1;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
+    /// The safe lanes of each obstacle of the level, worked out once as it comes near.
+    std::map<const void*, std::vector<float>> _safeLanes;
+    int _lanesLevel = -1;
     float _steerX = 0;
+    float _lastHeroX = 0;
     float _fingerX = -1;
 };
 

@@ -92,6 +92,13 @@ std::string Phase(const Autoplay::Sight& sight)
         if (sight.key && sight.key->y < 14)
             phase += " key";
     }
+    // Each obstacle as the hero comes up to it, shot once it is close.
+    if (sight.model)
+        for (size_t i = 0; i < sight.obstacles.size(); ++i) {
+            const float ahead = sight.obstacles[i]->GetEntity().Position().z - sight.model->HeroPosition.z;
+            if (ahead > 0 && ahead < 17)
+                phase += fmt::format(" obstacle {} kind {}", i, sight.obstacles[i]->Type);
+        }
     return phase;
 }
 

@@ -1,6 +1,9 @@
 #include "autoplay.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "game/world/obstacles/obstacles_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,66 @@ void Hands::BeginFrame()
 // Player
 
 namespace {
+
+using Game::Views::Gameplay::Obstacles::ObstacleView;
+
+/// Obstacles nearer ahead than this take over the steering.
+constexpr float ObstacleSight = 24;
+/// How far before and past its centre an obstacle can reach the hero.
+constexpr float ObstacleReach = 7.5f;
+constexpr float LaneStep = 0.25f;
+constexpr float MaxLane = 3.5f;
+
+/// Whether a hero standing at (x, z) of the level, of the scale, touches the harmful part as it
+/// stands now. The hero is a vertical capsule; a little room is kept around it.
+bool Touches(const Engine::Entity& part, Vec3 hero, float scale)
+{
+    const float radius = 0.32f * scale + 0.15f;
+    const Mat4 toPart = glm::inverse(part.WorldMatrix());
+    for (const float height : {0.3f, 0.9f, 1.6f}) {
+        const Vec3 point = hero + Vec3(0, height * scale, 0);
+        if (const auto* box = part.Get<Engine::BoxCollider>()) {
+            // In the part's space, against the box grown by the room (the parts are not scaled).
+            const Vec3 local = Vec3(toPart * Vec4(point, 1)) - box->Center();
+            const Vec3 half = box->Size() * 0.5f + Vec3(radius);
+            if (std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z)
+                return true;
+        } else if (const auto* ball = part.Get<Engine::SphereCollider>()) {
+            const Vec3 centre = Vec3(part.WorldMatrix() * Vec4(ball->Center(), 1));
+            if (glm::length(point - centre) < ball->Radius() + radius)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Poses the obstacle as it will stand when the hero is at each step of its way past it, and keeps
+/// the lanes in which no harmful part meets the hero; then poses it back for the hero's place now.
+std::vector<float> SafeLanes(ObstacleView& obstacle, const Sight& sight)
+{
+    const float period = Game::Controllers::Gameplay::ObstaclesController::GetPeriod(
+        *sight.obstaclesSettings, obstacle.Type, sight.model->Level);
+    const float centre = obstacle.GetEntity().Position().z;
+    const int lanes = static_cast<int>(2 * MaxLane / LaneStep) + 1;
+    std::vector<bool> isSafe(static_cast<size_t>(lanes), true);
+    const auto phaseAt = [&](float heroZ) {
+        return Game::Controllers::Gameplay::ObstaclesController::GetPhase(centre - heroZ, period);
+    };
+    for (float z = centre - ObstacleReach; z <= centre + ObstacleReach; z += 0.2f) {
+        obstacle.UpdatePosition(phaseAt(z));
+        for (int i = 0; i < lanes; ++i)
+            for (const auto* trigger : obstacle.Triggers())
+                if (Touches(trigger->GetEntity(), {-MaxLane + LaneStep * static_cast<float>(i), 0, z},
+                            sight.heroScale))
+                    isSafe[static_cast<size_t>(i)] = false;
+    }
+    obstacle.UpdatePosition(phaseAt(sight.model->HeroPosition.z));
+    std::vector<float> safe;
+    for (int i = 0; i < lanes; ++i)
+        if (isSafe[static_cast<size_t>(i)])
+            safe.push_back(-MaxLane + LaneStep * static_cast<float>(i));
+    return safe;
+}
 
 bool IsFighting(HeroState state)
 {
@@ -169,6 +232,15 @@ void Player::Steer(const Sight& sight, Hands& hands)
         if (foe.y > 0 && foe.y < 5 && std::abs(foe.x - target) < 1.1f)
             target = foe.x + (target >= foe.x ? 1.2f : -1.2f);
     target = AroundLava(sight, std::clamp(target, -4.0f, 4.0f));
+    // Past an obstacle the hero must hold its lane: the finger also leans against the hero's sideways
+    // speed, so as not to overshoot.
+    float damping = 0;
+    if (const std::optional<float> lane = ObstacleLane(sight)) {
+        target = *lane;
+        damping = 0.2f;
+    }
+    const float velocity = heroX - _lastHeroX;
+    _lastHeroX = heroX;
     _steerX = std::clamp(target, -4.0f, 4.0f);
     const float width = sight.screenSize.x;
     if (_fingerX < width * 0.05f || _fingerX > width * 0.95f) {
@@ -177,7 +249,8 @@ void Player::Steer(const Sight& sight, Hands& hands)
         _fingerX = width * 0.5f;
         return;
     }
-    _fingerX += std::clamp((_steerX - heroX) * width * 0.06f, -width * 0.05f, width * 0.05f);
+    _fingerX +=
+        std::clamp(((_steerX - heroX) * 0.06f - velocity * damping) * width, -width * 0.05f, width * 0.05f);
     hands.Drag({_fingerX, sight.screenSize.y * 0.3f});
 }
 
@@ -202,6 +275,56 @@ float Player::AroundLava(const Sight& sight, float target) const
             bestCost = std::abs(x - target);
             best = x;
         }
+    return best;
+}
+
+std::optional<float> Player::ObstacleLane(const Sight& sight)
+{
+    if (!sight.obstaclesSettings)
+        return std::nullopt;
+    if (sight.model->Level != _lanesLevel) {
+        _lanesLevel = sight.model->Level;
+        _safeLanes.clear();
+    }
+    const Vec3 hero = sight.model->HeroPosition;
+    ObstacleView* next = nullptr;
+    for (ObstacleView* obstacle : sight.obstacles) {
+        const float ahead = obstacle->GetEntity().Position().z - hero.z;
+        if (obstacle->GetEntity().IsActiveInHierarchy() && ahead > -ObstacleReach && ahead < ObstacleSight &&
+            (!next || ahead < next->GetEntity().Position().z - hero.z))
+            next = obstacle;
+    }
+    if (!next)
+        return std::nullopt;
+    if (next->IsEnabled() && next->HasButton()) {
+        const Vec3 button = next->Button()->GetEntity().Position();
+        if (button.z > hero.z - 0.5f)
+            return button.x;
+    }
+    if (!next->IsEnabled())
+        return std::nullopt;
+    auto found = _safeLanes.find(next);
+    if (found == _safeLanes.end())
+        found = _safeLanes.emplace(next, SafeLanes(*next, sight)).first;
+    const std::vector<float>& safe = found->second;
+    if (safe.empty())
+        return std::nullopt;
+    // The middle of the run of safe lanes nearest the hero.
+    float best = safe.front();
+    float bestCost = 1e9f;
+    for (size_t i = 0; i < safe.size();) {
+        size_t end = i + 1;
+        while (end < safe.size() && safe[end] - safe[end - 1] < LaneStep * 1.5f)
+            ++end;
+        const float middle = (safe[i] + safe[end - 1]) * 0.5f;
+        const float width = safe[end - 1] - safe[i];
+        const float cost = std::abs(middle - hero.x) - width;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = middle;
+        }
+        i = end;
+    }
     return best;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scenes.h"
+#include "game/world/hero/hero_view.h"
 #include "game/world/keys/key_view.h"
 #include "game/world/lava/lava_view.h"
 #include "game/world/mobs/mob_view.h"
@@ -62,6 +63,13 @@ Sight Look(Vec2 screenSize)
             mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
             lava = context->Container().GetInstance<std::vector<Game::Views::Gameplay::LavaColliderView*>>();
             keys = context->Container().GetInstance<std::vector<Game::Views::Gameplay::KeyView*>>();
+            using Game::Views::Gameplay::Obstacles::ObstacleView;
+            if (auto obstacles = context->Container().GetInstance<std::vector<ObstacleView*>>())
+                sight.obstacles = *obstacles;
+            sight.obstaclesSettings =
+                context->Container().GetInstance<Game::Configs::ObstaclesSettings>().get();
+            if (auto hero = context->Container().GetInstance<Game::Views::Gameplay::HeroView>())
+                sight.heroScale = hero->GetEntity().WorldScale().x;
         }
     if (sight.model && lava) {
         const Vec3 hero = sight.model->HeroPosition;

@@ -105,6 +105,12 @@ struct Piece {
 const Piece Wall{LevelSegmentType::Wall};
 /// A gate between two roads that paints the hero in the level's next colour.
 const Piece Painter{LevelSegmentType::Painter};
+const Piece RotatingCircle{LevelSegmentType::RotatingCircle};
+
+Piece Obstacle(int kind)
+{
+    return {LevelSegmentType::Obstacle, kind};
+}
 
 class Database {
 public:
@@ -330,6 +336,21 @@ void LavaAndPainters(Database& db)
                  Grid().Line(Hero, 4, 0, 48).Lava(0, 12, 40).Lava(8, 12, 40)});
 }
 
+/// Moving traps, one kind after another, each after a short road to find the hero's colour again,
+/// and rotating circles whose ring of mobs turns under the hero.
+void Obstacles(Database& db)
+{
+    // Spinning blades, a rolling spiked ball, a hammer, twin spinners; a turntable between.
+    db.AddLevel({Grid().Line(Hero, 4, 0, 24).Diagonal(Hero, 4, 1, 28, 48), Obstacle(0),
+                 Grid().Line(Hero, 7, 0, 20).Block(Red, 2, 4, 8, 14), Obstacle(1), RotatingCircle,
+                 Obstacle(2), Grid().Slalom(Hero, 0, 28, 28, 4).Block(Yellow, 6, 8, 20, 24), Obstacle(3),
+                 Grid().Line(Hero, 4, 0, 16).Line(Red, 0, 4, 16, 4).Line(Red, 8, 4, 16, 4)});
+    // A gate with its button, swinging axes, a sweeper and closing saws, and two turntables.
+    db.AddLevel({Grid().Line(Hero, 2, 0, 20).Line(Yellow, 6, 4, 20, 8), Obstacle(4), RotatingCircle,
+                 Obstacle(5), Grid().Diagonal(Hero, 8, 4, 0, 24).Block(Red, 0, 2, 12, 18), Obstacle(6),
+                 RotatingCircle, Obstacle(7), Grid().Line(Hero, 4, 0, 20).Block(Yellow, 0, 2, 4, 10)});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -343,6 +364,7 @@ int main(int argc, char** argv)
     Design(db);
     Walls(db);
     LavaAndPainters(db);
+    Obstacles(db);
     Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
     fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());
     return 0;

@@ -111,6 +111,7 @@ MaterialProperties Defaults()
     defaults.SetColor("_RimColor", Colors::White.WithAlpha(0.6f));
     defaults.SetFloat("_RimPower", 2.5f);
     defaults.SetFloat("_Glossiness", 0.25f);
+    defaults.SetFloat("_Visibility", 1);
     defaults.SetColor("_RippleColor", Colors::White.WithAlpha(0.6f));
     defaults.SetFloat("_WaveSpeed", 1);
     defaults.SetFloat("_SpeedX", 0.1f);

@@ -9,6 +9,8 @@
 #include "game/world/level/level_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/obstacles/obstacle_view.h"
+#include "game/world/obstacles/rotating_circle_view.h"
 #include "game/world/painters/painter_view.h"
 
 #include <map>
@@ -18,9 +20,9 @@
 
 /// Hands out a level's objects from pools, one a view type, and takes all of them back at the next
 /// clear. Each pool puts its objects in one of the level view's containers unless told otherwise. The
-/// mobs, keys, painters, lava pits and lava boxes made are also listed in the shared lists that their
-/// controllers walk; every other kind keeps a list of its own. A reused object arrives at its container's
-/// origin.
+/// mobs, keys, painters, rotating circles, lava pits and lava boxes made are also listed in the shared
+/// lists that their controllers walk; every other kind keeps a list of its own. A reused object arrives
+/// at its container's origin.
 ///
 ///     RoadView& road = factory.Instantiate<RoadView>(z);
 ///     factory.Clear();
@@ -31,6 +33,7 @@ public:
     ObjectsFactory(Views::Gameplay::LevelView& levelView, Configs::TemplatesSettings& settings,
                    std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::KeyView*>& keys,
                    std::vector<Views::Gameplay::PainterView*>& painters,
+                   std::vector<Views::Gameplay::RotatingCircleView*>& rotatingCircles,
                    std::vector<Views::Gameplay::LavaView*>& lavas,
                    std::vector<Views::Gameplay::LavaColliderView*>& lavaColliders);
 
@@ -61,6 +64,9 @@ public:
         instance.GetEntity().SetLocalPosition(position);
         return instance;
     }
+
+    /// An obstacle of the kind, 0 to 7; any other kind gives kind 0.
+    Views::Gameplay::Obstacles::ObstacleView& InstantiateObstacle(int kind);
 
     /// Every pool takes back all that it handed out.
     void Clear();

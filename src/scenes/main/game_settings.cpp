@@ -13,6 +13,7 @@
 #include "game/data/lava_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/localization_settings.h"
+#include "game/data/obstacles_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
@@ -68,6 +69,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     walls->BrickTemplate = BrickTemplate(*walls);
     context.AddSettings(walls);
     context.AddSettings(LoadSettings<BuildLevelSettings>());
+    context.AddSettings(LoadSettings<ObstaclesSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
 }

@@ -29,6 +29,8 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/obstacles/obstacles_controller.h"
+#include "game/world/obstacles/rotating_circles_controller.h"
 #include "game/world/painters/painters_controller.h"
 #include "game/world/sound/sound_controller.h"
 #include "game/world/sound/taptic_controller.h"
@@ -118,8 +120,10 @@ void GameplayContext::InstallBindings()
     BindEmptyList<LavaView>();
     BindEmptyList<LavaColliderView>();
     BindEmptyList<MobView>();
+    BindEmptyList<Obstacles::ObstacleView>();
     BindEmptyList<PainterView>();
     BindEmptyList<PathSegmentView>();
+    BindEmptyList<RotatingCircleView>();
     BindEmptyList<WallView>();
 
     // Views
@@ -164,8 +168,10 @@ void GameplayContext::InstallBindings()
     BindController<KeysController>();
     BindController<LavaController>();
     BindController<MobsController>();
+    BindController<ObstaclesController>();
     BindController<PaintersController>();
     BindController<PathController>();
+    BindController<RotatingCirclesController>();
     BindController<SlowMoController>();
     BindController<SoundController>();
     BindController<SwipeController>();

@@ -8,13 +8,15 @@
 #include "game/world/lava/lava_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "game/world/obstacles/obstacle_view.h"
+#include "game/world/obstacles/rotating_circle_view.h"
 #include "game/world/painters/painter_view.h"
 #include "game/world/walls/wall_view.h"
 
 #include <memory>
 
 /// The templates of a level's pooled objects: the pieces of the track, the mob, the brick wall, keys,
-/// painters and lava.
+/// painters, lava, the obstacles and the rotating circle.
 namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
@@ -37,6 +39,9 @@ Engine::ObjectTemplate<Game::Views::Gameplay::BrickView>
 BrickTemplate(const Game::Configs::WallSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::WallView>
 WallTemplate(const Game::Configs::WallSettings& settings);
+/// The eight obstacles and the rotating circle, into the record.
+void AddObstacleTemplates(Game::Configs::TemplatesSettings& templates,
+                          const Game::Configs::BuildLevelSettings& settings);
 
 /// Every template of the record.
 std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates();

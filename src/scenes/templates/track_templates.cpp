@@ -83,6 +83,7 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     templates->LavaTemplate = LavaTemplate();
     templates->LavaColliderTemplate = LavaColliderTemplate(
         *settings, Game::Configs::LoadSettings<Game::Configs::HeroSettings>()->SpeedScale);
+    AddObstacleTemplates(*templates, *settings);
     return templates;
 }
 

@@ -207,13 +207,17 @@ TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
     for (int level = 0; level < authored * 3; ++level) {
         Load(level);
         // The run-in (from level 1), the key's road and the run-out, and the flat pieces of each
-        // segment: a road's own (with one before and one after a split road), one after a wall.
+        // segment: a road's own (with one before and one after a split road), one after a wall, one
+        // before and one after each obstacle and rotating circle.
+        using Game::DataTypes::LevelSegmentType;
         const auto& segments = levels.GetLevelData(level, LevelType::Regular)->Segments;
         size_t expected = (level > 0 ? 1 : 0) + 2;
         for (const auto& segment : segments)
             switch (segment.Type()) {
-            case Game::DataTypes::LevelSegmentType::Road: expected += 1; break;
-            case Game::DataTypes::LevelSegmentType::Wall: expected += 1; break;
+            case LevelSegmentType::Road: expected += 1; break;
+            case LevelSegmentType::Wall: expected += 1; break;
+            case LevelSegmentType::Obstacle:
+            case LevelSegmentType::RotatingCircle: expected += 2; break;
             default: break;
             }
         expected +=

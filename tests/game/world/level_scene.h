@@ -15,6 +15,9 @@
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/obstacles/obstacle_layout.h"
+#include "game/world/obstacles/obstacles_controller.h"
+#include "game/world/obstacles/rotating_circles_controller.h"
 #include "game/world/walls/walls_controller.h"
 
 #include <fmt/format.h>
@@ -233,6 +236,18 @@ protected:
                 bubbles.settings.Rate = 10;
                 return cell.Add<LavaColliderView>({._collider = box, ._bubbles = &bubbles});
             });
+        using namespace Obstacles;
+        templates.ObstacleTemplate_0 = {"Obstacle_1", BuildObstacle0};
+        templates.ObstacleTemplate_1 = {"Obstacle_2", BuildObstacle1};
+        templates.ObstacleTemplate_2 = {"Obstacle_3", BuildObstacle2};
+        templates.ObstacleTemplate_3 = {"Obstacle_4", BuildObstacle3};
+        templates.ObstacleTemplate_4 = {"Obstacle_5",
+                                        [](Entity& e) -> ObstacleView_4& { return BuildObstacle4(e, -9); }};
+        templates.ObstacleTemplate_5 = {"Obstacle_6", BuildObstacle5};
+        templates.ObstacleTemplate_6 = {"Obstacle_7", BuildObstacle6};
+        templates.ObstacleTemplate_7 = {"Obstacle_8", BuildObstacle7};
+        templates.RotatingCircleTemplate = {
+            "RotatingCircle", [](Entity& e) -> RotatingCircleView& { return BuildRotatingCircle(e, 4); }};
     }
 
     /// A box along +z from the origin, its top at y = top: submesh 0 its sides, 1 its top face.
@@ -276,12 +291,15 @@ protected:
             c.BindInstance(colors);
             c.BindInstance(scaleSettings);
             c.BindInstance(walls);
+            c.BindInstance(obstaclesSettings);
             c.BindEmptyList<Game::Views::Gameplay::KeyView>();
             c.BindEmptyList<Game::Views::Gameplay::LavaView>();
             c.BindEmptyList<Game::Views::Gameplay::LavaColliderView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
+            c.BindEmptyList<Game::Views::Gameplay::Obstacles::ObstacleView>();
             c.BindEmptyList<Game::Views::Gameplay::PainterView>();
             c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
+            c.BindEmptyList<Game::Views::Gameplay::RotatingCircleView>();
             c.BindEmptyList<Game::Views::Gameplay::WallView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
@@ -345,6 +363,7 @@ protected:
     Game::Configs::CommonSettings common;
     Game::Configs::ColorSettings colors;
     Game::Configs::ScaleSettings scaleSettings;
+    Game::Configs::ObstaclesSettings obstaclesSettings;
     Game::Configs::TemplatesSettings templates;
     Game::Configs::WallSettings walls;
     Game::DataTypes::LevelsData levels;

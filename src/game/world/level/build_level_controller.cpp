@@ -38,16 +38,19 @@ bool IsSplit(RoadProfileType profile)
 } // namespace
 
 BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
+                                           std::vector<Obstacles::ObstacleView*>& obstacles,
                                            Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                                            Services::ObjectsFactory& factory,
                                            Configs::BuildLevelSettings& settings,
                                            Services::WallBuilder& wallBuilder,
                                            Configs::WallSettings& wallSettings,
                                            Configs::HeroSettings& heroSettings,
+                                           Configs::ObstaclesSettings& obstaclesSettings,
                                            Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
-    : _bossView(bossView), _pathSegments(pathSegments), _model(model), _scaleUtil(scaleUtil),
-      _factory(factory), _settings(settings), _wallBuilder(wallBuilder), _wallSettings(wallSettings),
-      _heroSettings(heroSettings), _colorUtil(colorUtil), _levelsData(levelsData)
+    : _bossView(bossView), _pathSegments(pathSegments), _obstacles(obstacles), _model(model),
+      _scaleUtil(scaleUtil), _factory(factory), _settings(settings), _wallBuilder(wallBuilder),
+      _wallSettings(wallSettings), _heroSettings(heroSettings), _obstaclesSettings(obstaclesSettings),
+      _colorUtil(colorUtil), _levelsData(levelsData)
 {
     _levelsData.Initialize();
     Services::LavaMeshes::Serve(_levelsData, _settings);
@@ -79,6 +82,7 @@ void BuildLevelController::ClearLevel()
     _wallBuilder.Clear();
     _factory.Clear();
     _model.Clear();
+    _obstacles.clear();
     _pathSegments.clear();
     DispatchEvent(LevelEvents::Cleared);
 }
@@ -104,6 +108,7 @@ void BuildLevelController::LoadLevel(LevelType type)
     const int number = GetLevelNumber();
     const int total = _levelsData.GetTotalLevels(type);
     const auto level = _levelsData.GetLevelData(number, type);
+    const int iteration = _levelsData.GetRegularLevelIteration(number);
     _maxHeroLevel = 0;
     const bool replay = number >= total;
     if (replay)
@@ -123,8 +128,9 @@ void BuildLevelController::LoadLevel(LevelType type)
             case LevelSegmentType::Road: CreateRoad(z, segments[i].Value(), replay); break;
             case LevelSegmentType::Painter: CreatePainter(z); break;
             case LevelSegmentType::Wall: CreateWall(z); break;
-            // Obstacles, rotating circles and gem circles have no objects in the game yet; a fork
-            // builds nothing.
+            case LevelSegmentType::Obstacle: CreateObstacle(z, segments[i].Value(), iteration); break;
+            case LevelSegmentType::RotatingCircle: CreateRotatingCircle(z); break;
+            // Gem circles have no objects in the game yet; a fork builds nothing.
             default: break;
             }
         }
@@ -273,6 +279,55 @@ void BuildLevelController::CreatePainter(float& z)
     _factory.Instantiate<PainterView>(z + _settings.CircleSize * 0.5f)
         .SetColor(_currentColor, _colorUtil.GetColorValue(_currentColor));
     CreateCircle(z);
+}
+
+void BuildLevelController::CreateObstacle(float& z, int value, int iteration)
+{
+    // Folded into 0..7 also for a negative value, in 64 bits so that no sum overflows.
+    const int64_t sum = static_cast<int64_t>(value) + iteration;
+    int kind = static_cast<int>(((sum % TotalObstacles) + TotalObstacles) % TotalObstacles);
+    if (iteration != 0) {
+        const bool isSmall = _scaleUtil.GetScale(_maxHeroLevel) < _obstaclesSettings.BigSizeForObstacles;
+        const auto& from =
+            isSmall ? _obstaclesSettings.GoodForBigSizeTypes : _obstaclesSettings.GoodForSmallSizeTypes;
+        const auto& to =
+            isSmall ? _obstaclesSettings.GoodForSmallSizeTypes : _obstaclesSettings.GoodForBigSizeTypes;
+        const auto found = std::find(from.begin(), from.end(), kind);
+        const auto index = static_cast<size_t>(found - from.begin());
+        if (found != from.end() && index < to.size())
+            kind = to[index];
+    }
+    Obstacles::ObstacleView& obstacle = _factory.InstantiateObstacle(kind);
+    obstacle.Type = kind;
+    _obstacles.push_back(&obstacle);
+    CreateRoadSegment(
+        z, obstacle.HasButton() ? _settings.ObstacleButtonSegmentSize : _settings.BeforeObstacleSegmentSize,
+        RoadProfileType::Flat, false);
+    Engine::Entity& entity = obstacle.GetEntity();
+    entity.SetLocalPosition({0, 0, z + _settings.CircleSize * 0.5f});
+    CreateCircle(z);
+    CreateRoadSegment(z, _settings.AfterObstacleSegmentSize, RoadProfileType::Flat, false);
+}
+
+void BuildLevelController::CreateRotatingCircle(float& z)
+{
+    CreateRoadSegment(z, _settings.CircleBeforeSegmentSize, RoadProfileType::Flat, false);
+    RotatingCircleView& circle = _factory.Instantiate<RotatingCircleView>(z + _settings.CircleSize * 0.5f);
+    // A circle from the pool may still be turned: its mobs are placed on it straight.
+    circle.SetRotation(0);
+    const int amount = _settings.CircleMobsAmount;
+    for (int i = 0; i < amount; ++i) {
+        const float angle = 360.0f / static_cast<float>(amount) * static_cast<float>(i);
+        const Engine::Vec3 position =
+            Engine::FromEuler({0, angle, 0}) * Engine::Vec3(0, 0, _settings.CircleMobDistance);
+        const LevelObjectType kind = i % 2 == 1   ? LevelObjectType::MobA
+                                     : i % 6 == 0 ? LevelObjectType::MobB
+                                                  : LevelObjectType::MobC;
+        CreateMob(kind, position, false, angle - 180, &circle.MobsContainer(), false);
+    }
+    _maxHeroLevel += 2;
+    CreateCircle(z);
+    CreateRoadSegment(z, _settings.CircleAfterSegmentSize, RoadProfileType::Flat, false);
 }
 
 void BuildLevelController::CreateMob(LevelObjectType kind, Engine::Vec3 position, bool isRoadMob,

@@ -7,12 +7,14 @@
 #include "game/data/game_model.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/obstacles_settings.h"
 #include "game/data/wall_settings.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/services/wall_builder.h"
 #include "game/world/boss/boss_view.h"
+#include "game/world/obstacles/obstacle_view.h"
 
 #include <cstdint>
 #include <set>
@@ -30,15 +32,18 @@ class BuildLevelController : public Corvix::Essence::Controller {
 public:
     static constexpr const char* LavaMeshPath = "Meshes/lava_mesh_{0}";
     static constexpr int RaycastDistance = 10;
+    /// Obstacle kinds 0 to 7.
+    static constexpr int TotalObstacles = 8;
     static const uint32_t RoadsLayerMask;
 
     BuildLevelController(Views::Gameplay::BossView& bossView,
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
+                         std::vector<Views::Gameplay::Obstacles::ObstacleView*>& obstacles,
                          Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                          Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
                          Services::WallBuilder& wallBuilder, Configs::WallSettings& wallSettings,
-                         Configs::HeroSettings& heroSettings, Services::ColorUtil& colorUtil,
-                         DataTypes::LevelsData& levelsData);
+                         Configs::HeroSettings& heroSettings, Configs::ObstaclesSettings& obstaclesSettings,
+                         Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData);
 
     /// A grid cell of a road whose grid starts at segmentZ, in the level's space.
     Engine::Vec3 GridToWorldPosition(Engine::Vec3 grid, float segmentZ) const;
@@ -62,6 +67,10 @@ private:
     /// WallMaxLevelDelta; what breaking it costs comes off the reachable level.
     void CreateWall(float& z);
     void CreatePainter(float& z);
+    /// The kind is the segment's value moved on by the replay iteration, then, in a replay, swapped
+    /// for one that suits the hero's size at this point.
+    void CreateObstacle(float& z, int value, int iteration);
+    void CreateRotatingCircle(float& z);
     void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
                    Engine::Entity* parent, bool countsForHero);
     /// The road's height under a point of the level, 0 where there is none.
@@ -70,6 +79,7 @@ private:
 
     Views::Gameplay::BossView& _bossView;
     std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
+    std::vector<Views::Gameplay::Obstacles::ObstacleView*>& _obstacles;
     Models::GameModel& _model;
     Services::CharacterScaleUtil& _scaleUtil;
     Services::ObjectsFactory& _factory;
@@ -77,6 +87,7 @@ private:
     Services::WallBuilder& _wallBuilder;
     Configs::WallSettings& _wallSettings;
     Configs::HeroSettings& _heroSettings;
+    Configs::ObstaclesSettings& _obstaclesSettings;
     Services::ColorUtil& _colorUtil;
     DataTypes::LevelsData& _levelsData;
 
