@@ -6,6 +6,7 @@ namespace Game::Views::Gameplay {
 class ArenaView;
 class BigArenaView;
 class CircleView;
+class GemView;
 class MobView;
 class RoadView;
 class StartCircleView;
@@ -22,6 +23,7 @@ struct TemplatesSettings {
     Engine::ObjectTemplate<Views::Gameplay::CircleView> CircleTemplate;
     Engine::ObjectTemplate<Views::Gameplay::RoadView> RoadTemplate;
     Engine::ObjectTemplate<Views::Gameplay::StartCircleView> StartCircleTemplate;
+    Engine::ObjectTemplate<Views::Gameplay::GemView> GemTemplate;
 };
 
 } // namespace Game::Configs

@@ -5,7 +5,7 @@ namespace Game::Services {
 using namespace Views::Gameplay;
 
 ObjectsFactory::ObjectsFactory(LevelView& levelView, Configs::TemplatesSettings& settings,
-                               std::vector<MobView*>& mobs)
+                               std::vector<MobView*>& mobs, std::vector<GemView*>& gems)
     : _settings(settings)
 {
     Engine::Entity& path = levelView.PathContainer();
@@ -15,6 +15,7 @@ ObjectsFactory::ObjectsFactory(LevelView& levelView, Configs::TemplatesSettings&
     Register(settings.CircleTemplate, path, "Circle");
     Register(settings.StartCircleTemplate, path, "StartCircle");
     Register(settings.MobTemplate, levelView.MobsContainer(), "Mob", &mobs);
+    Register(settings.GemTemplate, levelView.ItemsContainer(), "Gem", &gems);
 }
 
 void ObjectsFactory::Clear()

@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "framework/essence/factory.h"
 #include "game/data/templates_settings.h"
+#include "game/world/gems/gem_view.h"
 #include "game/world/level/level_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
@@ -15,7 +16,7 @@
 
 /// Hands out a level's objects from pools, one a view type, and takes all of them back at the next
 /// clear. Each pool puts its objects in one of the level view's containers unless told otherwise. The
-/// mobs made are also listed in the shared list that the mobs' controller walks; every other kind
+/// mobs and gems made are also listed in the shared lists that their controllers walk; every other kind
 /// keeps a list of its own. A reused object arrives at its container's origin.
 ///
 ///     RoadView& road = factory.Instantiate<RoadView>(z);
@@ -25,7 +26,8 @@ namespace Game::Services {
 class ObjectsFactory {
 public:
     ObjectsFactory(Views::Gameplay::LevelView& levelView, Configs::TemplatesSettings& settings,
-                   std::vector<Views::Gameplay::MobView*>& mobs);
+                   std::vector<Views::Gameplay::MobView*>& mobs,
+                   std::vector<Views::Gameplay::GemView*>& gems);
 
     template <class T>
     T& Instantiate()

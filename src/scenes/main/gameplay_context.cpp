@@ -17,15 +17,19 @@
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/chest/chest_controller.h"
+#include "game/world/chest/hero_gem_rush_controller.h"
 #include "game/world/environment_controller.h"
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
+#include "game/world/gems/gems_controller.h"
 #include "game/world/hero/flying_crown_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
+#include "game/world/rage/rage_controller.h"
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
@@ -95,6 +99,7 @@ void GameplayContext::InstallBindings()
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
+    BindEmptyList<GemView>();
     BindEmptyList<MobView>();
     BindEmptyList<PathSegmentView>();
 
@@ -103,12 +108,14 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<BossView>();
     BindFromHierarchy<BreakableWallView>();
     BindFromHierarchy<CameraView>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FlyingCrownView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<HeroCrownView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<PathView>();
+    BindFromHierarchy<RageView>();
     BindFromHierarchy<BalanceView>();
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<EnergyBarView>();
@@ -133,10 +140,12 @@ void GameplayContext::InstallBindings()
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
+    BindController<GemsController>();
     BindController<HeroController>();
     BindController<HeroCrownController>();
     BindController<MobsController>();
     BindController<PathController>();
+    BindController<RageController>();
     BindController<SlowMoController>();
     BindController<SwipeController>();
     // Controllers: the interface
@@ -154,7 +163,9 @@ void GameplayContext::InstallBindings()
         {.Type = typeid(HealthBarsController), .IsRegular = true, .IsBigBoss = true},
         {.Type = typeid(TimeoutBarController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(MultiplierBonusController), .IsBigBoss = true, .IsGemRush = true},
+        {.Type = typeid(ChestController), .IsGemRush = true},
         {.Type = typeid(GemRushController), .IsGemRush = true},
+        {.Type = typeid(HeroGemRushController), .IsGemRush = true},
     }));
     BindController<BossController>().NonLazy();
     BindController<PowerBarController>().NonLazy();
@@ -164,7 +175,9 @@ void GameplayContext::InstallBindings()
     BindController<HeroFightingController>().NonLazy();
     BindController<TimeoutBarController>().NonLazy();
     BindController<MultiplierBonusController>().NonLazy();
+    BindController<ChestController>().NonLazy();
     BindController<GemRushController>().NonLazy();
+    BindController<HeroGemRushController>().NonLazy();
 
     // Mediators
     BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();

@@ -3,12 +3,13 @@
 #include "engine/scene/object_template.h"
 #include "game/data/build_level_settings.h"
 #include "game/data/templates_settings.h"
+#include "game/world/gems/gem_view.h"
 #include "game/world/level/path_segment_view.h"
 #include "game/world/mobs/mob_view.h"
 
 #include <memory>
 
-/// The templates of a level's pooled objects: the pieces of the track and the mob.
+/// The templates of a level's pooled objects: the pieces of the track, the mob and the gem.
 namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
@@ -18,6 +19,7 @@ Engine::ObjectTemplate<Game::Views::Gameplay::ArenaView>
 ArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::RoadView> RoadTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::MobView> MobTemplate();
+Engine::ObjectTemplate<Game::Views::Gameplay::GemView> GemTemplate();
 
 /// Every template of the record.
 std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates();

@@ -77,6 +77,7 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     templates->ArenaTemplate = ArenaTemplate(*settings);
     templates->RoadTemplate = RoadTemplate();
     templates->MobTemplate = MobTemplate();
+    templates->GemTemplate = GemTemplate();
     return templates;
 }
 

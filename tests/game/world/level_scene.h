@@ -10,6 +10,8 @@
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 #include "game/world/boss/boss_layout.h"
+#include "game/world/chest/chest_layout.h"
+#include "game/world/gems/gems_controller.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
@@ -46,9 +48,24 @@ inline Game::Views::Gameplay::MobView& BuildTestMob(Engine::Entity& mob)
                                                     ._lowPolyRenderer = low});
 }
 
+/// A gem as the game's template makes one, drawn by a plain mesh.
+inline Game::Views::Gameplay::GemView& BuildTestGem(Engine::Entity& gem)
+{
+    using namespace Engine;
+    Entity& stone = gem.AddChild("Stone", {0, 0.5f, 0});
+    auto& renderer = stone.Add<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(MeshShapes::Sphere(0.3f, 6, 3));
+    auto& collider = gem.Add<SphereCollider>(0.4f, Vec3(0, 0.5f, 0));
+    collider.SetTrigger(true);
+    auto& effect = gem.AddChild("Collect").Add<ParticleSystem>();
+    return gem.Add<Game::Views::Gameplay::GemView>(
+        {._effect = effect, ._renderer = renderer, ._collider = collider, ._transform = stone});
+}
+
 /// The game scene's level part with stand-in meshes: every segment's mesh is a box with a borders and
 /// a floor submesh; the Flat profile is 40 units of flat road, the Slide profile a road 1 unit higher.
-/// The context binds what the builder, the path and the mobs need; a level's roads come from `json`.
+/// The context binds what the builder, the path, the mobs and the gems need; a level's roads come from
+/// `json`.
 class LevelScene : public FrameworkTest {
 protected:
     LevelScene()
@@ -86,6 +103,7 @@ protected:
             {level.AddChild("Path"), level.AddChild("Obstacles"), level.AddChild("Mobs"),
              level.AddChild("Items"), level.AddChild("Lava"), level.AddChild("Eggs")});
         bossView = &Game::Views::Gameplay::BuildBoss(Entity::Create("Boss"));
+        chestView = &Game::Views::Gameplay::BuildChest(Entity::Create("Chest"));
         Entity& path = Entity::Create("MergedPath");
         pathView = &path.Add<Game::Views::Gameplay::PathView>({path.Add<MeshRenderer>()});
 
@@ -112,6 +130,10 @@ protected:
         templates.MobTemplate = ObjectTemplate<MobView>("Mob", [this](Entity& mob) -> MobView& {
             made += 1;
             return BuildTestMob(mob);
+        });
+        templates.GemTemplate = ObjectTemplate<GemView>("Gem", [this](Entity& gem) -> GemView& {
+            made += 1;
+            return BuildTestGem(gem);
         });
     }
 
@@ -145,11 +167,13 @@ protected:
     {
         context = &StartContext([this](TestContext& c) {
             c.BindInstance(*levelView);
+            c.BindInstance(*chestView);
             c.BindInstance(*bossView);
             c.BindInstance(*pathView);
             c.BindInstance(model);
             c.BindInstance(settings);
             c.BindInstance(heroSettings);
+            c.BindInstance(gemRush);
             c.BindInstance(common);
             c.BindInstance(templates);
             c.BindInstance(levels);
@@ -157,12 +181,14 @@ protected:
             c.BindInstance(scaleSettings);
             c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.BindEmptyList<Game::Views::Gameplay::MobView>();
+            c.BindEmptyList<Game::Views::Gameplay::GemView>();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
             c.Bind<Game::Services::ObjectsFactory>().AsSingle();
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
+            c.BindController<Game::Controllers::Gameplay::GemsController>();
         });
     }
 
@@ -176,6 +202,10 @@ protected:
     {
         return context->Get<std::vector<Game::Views::Gameplay::MobView*>>();
     }
+    std::vector<Game::Views::Gameplay::GemView*>& Gems()
+    {
+        return context->Get<std::vector<Game::Views::Gameplay::GemView*>>();
+    }
     std::vector<Game::Views::Gameplay::PathSegmentView*>& Segments()
     {
         return context->Get<std::vector<Game::Views::Gameplay::PathSegmentView*>>();
@@ -183,6 +213,7 @@ protected:
 
     Game::Configs::BuildLevelSettings settings;
     Game::Configs::HeroSettings heroSettings;
+    Game::Configs::GemRushSettings gemRush;
     Game::Configs::CommonSettings common;
     Game::Configs::ColorSettings colors;
     Game::Configs::ScaleSettings scaleSettings;
@@ -192,6 +223,7 @@ protected:
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;
     Game::Views::Gameplay::LevelView* levelView = nullptr;
     Game::Views::Gameplay::BossView* bossView = nullptr;
+    Game::Views::Gameplay::ChestView* chestView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
     TestContext* context = nullptr;
     /// Objects made from the templates so far.

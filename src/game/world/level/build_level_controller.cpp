@@ -4,6 +4,7 @@
 #include "engine/math/numbers.h"
 #include "engine/physics/physics.h"
 #include "framework/extensions/list_extensions.h"
+#include "game/data/game_flags.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 
@@ -33,15 +34,17 @@ bool IsSplit(RoadProfileType profile)
 
 } // namespace
 
-BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
+BuildLevelController::BuildLevelController(ChestView& chestView, BossView& bossView,
+                                           std::vector<PathSegmentView*>& pathSegments,
                                            Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                                            Services::ObjectsFactory& factory,
                                            Configs::BuildLevelSettings& settings,
                                            Configs::HeroSettings& heroSettings,
+                                           Configs::GemRushSettings& gemRushSettings,
                                            Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
-    : _bossView(bossView), _pathSegments(pathSegments), _model(model), _scaleUtil(scaleUtil),
-      _factory(factory), _settings(settings), _heroSettings(heroSettings), _colorUtil(colorUtil),
-      _levelsData(levelsData)
+    : _chestView(chestView), _bossView(bossView), _pathSegments(pathSegments), _model(model),
+      _scaleUtil(scaleUtil), _factory(factory), _settings(settings), _heroSettings(heroSettings),
+      _gemRushSettings(gemRushSettings), _colorUtil(colorUtil), _levelsData(levelsData)
 {
     _levelsData.Initialize();
     _gridOffsetX = (_settings.GridCellsX - 1) * _settings.GridSizeX * 0.5f;
@@ -52,8 +55,13 @@ BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathS
 void BuildLevelController::OnLoadLevel()
 {
     ClearLevel();
-    ApplyDifficulty();
-    LoadLevel(_model.LevelType);
+    if (_model.IsGemRushMode()) {
+        _model.HeroSpeed = _gemRushSettings.HeroSpeed;
+        LoadLevel(LevelType::GemRush);
+    } else {
+        ApplyDifficulty();
+        LoadLevel(_model.LevelType);
+    }
     DispatchEvent(LevelEvents::Loaded);
 }
 
@@ -83,6 +91,10 @@ void BuildLevelController::ApplyDifficulty()
 
 int BuildLevelController::GetLevelNumber() const
 {
+    // Gem rushes have a database of their own: the first one, at Level = LevelsBetweenGemRush, reads 0.
+    if (_model.IsGemRushMode() && !DataTypes::GameFlags::IsLevelEditorMode() &&
+        _gemRushSettings.LevelsBetweenGemRush > 0)
+        return (_model.Level + 1) / _gemRushSettings.LevelsBetweenGemRush - 1;
     return _model.Level;
 }
 
@@ -91,16 +103,22 @@ void BuildLevelController::LoadLevel(LevelType type)
     const int number = GetLevelNumber();
     const int total = _levelsData.GetTotalLevels(type);
     const auto level = _levelsData.GetLevelData(number, type);
-    _maxHeroLevel = 0;
+    const bool isGemRush = _model.IsGemRushMode();
+    _maxHeroLevel = isGemRush ? _gemRushSettings.HeroLevelInGemRush : 0;
     const bool replay = number >= total;
-    if (replay)
-        _levelsData.UpdateRoadIndices(number);
+    if (replay) {
+        if (isGemRush)
+            _levelsData.UpdateGemRushRoadIndices(number);
+        else
+            _levelsData.UpdateRoadIndices(number);
+    }
 
     float z = 0;
     _pathSegments.push_back(&_factory.Instantiate<StartCircleView>());
     if (_model.Level != 0)
         CreateRoadSegment(z, _settings.FirstSegmentScale, RoadProfileType::Flat, false);
 
+    int gemsCircles = 0;
     if (level) {
         const auto& segments = level->Segments;
         for (size_t i = 0; i < segments.size(); ++i) {
@@ -108,8 +126,9 @@ void BuildLevelController::LoadLevel(LevelType type)
                 CreateKeySegment(z);
             switch (segments[i].Type()) {
             case LevelSegmentType::Road: CreateRoad(z, segments[i].Value(), replay); break;
-            // Painters, walls, obstacles, rotating circles and gem circles have no objects in the game
-            // yet; a fork builds nothing.
+            case LevelSegmentType::GemsCircle: CreateGemsCircle(z, number + gemsCircles++); break;
+            // Painters, walls, obstacles and rotating circles have no objects in the game yet; a fork
+            // builds nothing.
             default: break;
             }
         }
@@ -119,8 +138,16 @@ void BuildLevelController::LoadLevel(LevelType type)
     _model.HeroTargetLevel = std::max(_model.HeroTargetLevel, 1);
     CreateRoadSegment(z, _settings.LastSegmentScale, RoadProfileType::Flat, false);
     _pathSegments.push_back(&_factory.Instantiate<ArenaView>(z));
-    _bossView.GetEntity().SetActive(true);
-    PlaceBoss(z);
+    _chestView.SetVisibility(isGemRush);
+    _bossView.GetEntity().SetActive(_model.LevelType == LevelType::Regular);
+    if (isGemRush) {
+        Engine::Entity& chest = _chestView.GetEntity();
+        Engine::Vec3 position = chest.LocalPosition();
+        position.z = z + _settings.ArenaSize * 0.5f;
+        chest.SetLocalPosition(position);
+    } else {
+        PlaceBoss(z);
+    }
 }
 
 void BuildLevelController::PlaceBoss(float z)
@@ -172,10 +199,13 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
         road = _levelsData.GetRoadData(id);
     if (!road)
         return;
+    const bool isGemRush = _model.IsGemRushMode();
+    if (isGemRush && road->Type() != RoadType::GemRush)
+        return;
 
-    const float start = road->Type() == RoadType::Bonus && !road->HasLava ? 0 : _settings.RoadStartSize;
-    const float end = road->Type() == RoadType::Bonus && !road->HasLava ? _settings.GemRushRoadEndSize
-                                                                        : _settings.RoadEndSize;
+    const bool isBonus = road->Type() == RoadType::Bonus && !road->HasLava;
+    const float start = isBonus ? 0 : isGemRush ? _settings.GemRushRoadStartSize : _settings.RoadStartSize;
+    const float end = isBonus || isGemRush ? _settings.GemRushRoadEndSize : _settings.RoadEndSize;
     float maxZ = 0;
     for (const auto& object : road->Objects())
         maxZ = std::max(maxZ, object.GridPosition().z);
@@ -188,7 +218,7 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
     if (IsSplit(profile))
         CreateRoadSegment(z, _settings.AfterSlideSegmentSize, RoadProfileType::Flat, false);
 
-    // Lava pits, gems and keys on the grid come with their own features.
+    // Lava pits come with their own feature; the game places its own key.
     for (const auto& object : road->Objects()) {
         Engine::Vec3 position = GridToWorldPosition(object.GridPosition(), segmentZ);
         if (profile != RoadProfileType::Flat)
@@ -197,6 +227,7 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
         case LevelObjectType::MobA:
         case LevelObjectType::MobB:
         case LevelObjectType::MobC: CreateMob(object.Type(), position, true, -180, nullptr, true); break;
+        case LevelObjectType::Gem: CreateGem(position); break;
         default: break;
         }
     }
@@ -215,6 +246,30 @@ void BuildLevelController::CreateKeySegment(float& z)
 {
     // The key itself comes with the keys' feature; its road is laid now, so levels keep their length.
     CreateRoadSegment(z, _settings.KeySegmentSize, RoadProfileType::Flat, false);
+}
+
+void BuildLevelController::CreateGem(Engine::Vec3 position)
+{
+    _factory.Instantiate<GemView>(position);
+    _model.GemsInLevel += 1;
+}
+
+void BuildLevelController::CreateGemsCircle(float& z, int index)
+{
+    const auto& patterns = _settings.GemsCirclesPatterns;
+    if (!patterns.empty()) {
+        const DataTypes::GemsCirclePattern& pattern = Extensions::GetLooped(patterns, index);
+        const Engine::Vec3 centre(0, 0, z + _settings.CircleSize * 0.5f);
+        if (pattern.Type == DataTypes::GemsCirclePatternType::Circle)
+            for (const Engine::Vec2& ring : pattern.Circles) {
+                const int count = static_cast<int>(ring.y);
+                for (int j = 0; j < count; ++j) {
+                    const float yaw = 360.0f / static_cast<float>(count) * static_cast<float>(j);
+                    CreateGem(centre + Engine::FromEuler({0, yaw, 0}) * Engine::Vec3(0, 0, ring.x));
+                }
+            }
+    }
+    CreateCircle(z);
 }
 
 void BuildLevelController::CreateMob(LevelObjectType kind, Engine::Vec3 position, bool isRoadMob,

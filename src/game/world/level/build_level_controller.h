@@ -5,12 +5,14 @@
 #include "game/data/build_level_settings.h"
 #include "game/data/game_enums.h"
 #include "game/data/game_model.h"
+#include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/world/boss/boss_view.h"
+#include "game/world/chest/chest_view.h"
 
 #include <cstdint>
 #include <set>
@@ -19,9 +21,10 @@
 /// Turns the current level of the database into the objects of the game scene on LevelEvents.Load:
 /// it clears the last level, shuffles the colour order, applies the difficulty table, lays the track
 /// out along +z from the level's origin (the start circle, a run-in, the segments with their mobs, the
-/// key's road, a run-out and the arena), places the boss and fills the level's figures in the model,
-/// then raises LevelEvents.Loaded. Lengths along the track are stretched by HeroSettings.SpeedScale,
-/// except the circles'.
+/// key's road, a run-out and the arena), places the boss, or on a gem-rush level the chest, and fills
+/// the level's figures in the model, then raises LevelEvents.Loaded. A gem-rush level keeps only its
+/// gem-rush roads and runs at the gem rush's own speed. Lengths along the track are stretched by
+/// HeroSettings.SpeedScale, except the circles'.
 namespace Game::Controllers::Gameplay {
 
 class BuildLevelController : public Corvix::Essence::Controller {
@@ -29,12 +32,12 @@ public:
     static constexpr int RaycastDistance = 10;
     static const uint32_t RoadsLayerMask;
 
-    BuildLevelController(Views::Gameplay::BossView& bossView,
+    BuildLevelController(Views::Gameplay::ChestView& chestView, Views::Gameplay::BossView& bossView,
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
                          Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                          Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
-                         Configs::HeroSettings& heroSettings, Services::ColorUtil& colorUtil,
-                         DataTypes::LevelsData& levelsData);
+                         Configs::HeroSettings& heroSettings, Configs::GemRushSettings& gemRushSettings,
+                         Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData);
 
     /// A grid cell of a road whose grid starts at segmentZ, in the level's space.
     Engine::Vec3 GridToWorldPosition(Engine::Vec3 grid, float segmentZ) const;
@@ -50,12 +53,15 @@ private:
     void CreateCircle(float& z);
     void CreateRoad(float& z, int id, bool replay);
     void CreateKeySegment(float& z);
+    void CreateGem(Engine::Vec3 position);
+    void CreateGemsCircle(float& z, int index);
     void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
                    Engine::Entity* parent, bool countsForHero);
     /// The road's height under a point of the level, 0 where there is none.
     float RoadHeightAt(Engine::Vec3 position) const;
     void PlaceBoss(float z);
 
+    Views::Gameplay::ChestView& _chestView;
     Views::Gameplay::BossView& _bossView;
     std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
     Models::GameModel& _model;
@@ -63,6 +69,7 @@ private:
     Services::ObjectsFactory& _factory;
     Configs::BuildLevelSettings& _settings;
     Configs::HeroSettings& _heroSettings;
+    Configs::GemRushSettings& _gemRushSettings;
     Services::ColorUtil& _colorUtil;
     DataTypes::LevelsData& _levelsData;
 
