@@ -31,6 +31,8 @@ struct Sight {
     std::optional<Engine::Vec2> heroOnScreen;
     std::vector<Engine::Vec2> friends;
     std::vector<Engine::Vec2> foes;
+    /// The gems not yet picked up, in the same measure.
+    std::vector<Engine::Vec2> gems;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;

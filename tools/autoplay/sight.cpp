@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "game/world/gems/gem_view.h"
 #include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
@@ -51,10 +52,12 @@ Sight Look(Vec2 screenSize)
     // The level's live mobs, as the context lists them: walking the whole scene for them every frame
     // would cost more than the game's own frame.
     std::shared_ptr<std::vector<Game::Views::Gameplay::MobView*>> mobs;
+    std::shared_ptr<std::vector<Game::Views::Gameplay::GemView*>> gems;
     for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
         if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
             mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
+            gems = context->Container().GetInstance<std::vector<Game::Views::Gameplay::GemView*>>();
         }
     if (sight.model && mobs) {
         const Vec3 hero = sight.model->HeroPosition;
@@ -70,6 +73,12 @@ Sight Look(Vec2 screenSize)
                 .push_back({at.x + hero.x, at.z});
         }
     }
+    if (sight.model && gems)
+        for (Game::Views::Gameplay::GemView* gem : *gems) {
+            const Vec3 at = gem->GetEntity().Position() - sight.model->HeroPosition;
+            if (!gem->IsCollected && at.z >= -1 && at.z <= 30)
+                sight.gems.push_back({gem->GetEntity().Position().x, at.z});
+        }
     for (Ui::Button* button : Scenes::FindAll<Ui::Button>())
         if (IsShown(*button, screenSize)) {
             sight.buttons.push_back(button);

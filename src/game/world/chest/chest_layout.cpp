@@ -47,9 +47,14 @@ Mesh Dome()
     return dome;
 }
 
-ParticleSystem& AddEffect(Entity& parent, const char* name, const char* preset, Vec3 at)
+ParticleSystem& AddEffect(Entity& parent, const char* name, const char* preset, Vec3 at,
+                          bool isUpwards = false)
 {
-    auto& effect = parent.AddChild(name, at).Add<ParticleSystem>();
+    Entity& entity = parent.AddChild(name, at);
+    // The bursts' cones open along +z; these throw upwards.
+    if (isUpwards)
+        entity.SetLocalRotation(FromEuler({-90, 0, 0}));
+    auto& effect = entity.Add<ParticleSystem>();
     effect.Use(preset);
     return effect;
 }
@@ -85,7 +90,7 @@ std::shared_ptr<AnimatorGraph> ChestGraph()
          .rotations = {TurnZ(0), TurnZ(6), TurnZ(-4), TurnZ(0)},
          .scaleTimes = {0, 0.06f, 0.16f, 0.3f},
          .scales = {Vec3(1), Vec3(1.12f, 0.84f, 1.12f), Vec3(0.95f, 1.08f, 0.95f), Vec3(1)}},
-        {.target = "Lid", .rotationTimes = {0, 0.07f, 0.22f}, .rotations = {TurnX(0), TurnX(-16), TurnX(0)}}};
+        {.target = "Lid", .rotationTimes = {0, 0.07f, 0.22f}, .rotations = {TurnX(0), TurnX(16), TurnX(0)}}};
     damage->Finish();
 
     // The kick: the box squashes and the lid flies back past upright, settling open.
@@ -98,7 +103,7 @@ std::shared_ptr<AnimatorGraph> ChestGraph()
                      .scales = {Vec3(1), Vec3(1.18f, 0.78f, 1.18f), Vec3(0.94f, 1.12f, 0.94f), Vec3(1)}},
                     {.target = "Lid",
                      .rotationTimes = {0, 0.2f, 0.34f, 0.5f},
-                     .rotations = {TurnX(0), TurnX(-128), TurnX(-100), TurnX(-112)}}};
+                     .rotations = {TurnX(0), TurnX(128), TurnX(100), TurnX(112)}}};
     open->Finish();
 
     auto graph = std::make_shared<AnimatorGraph>();
@@ -159,11 +164,11 @@ ChestView& BuildChest(Entity& chest)
     const float top = (BoxSize.y + LidHeight) * ChestScale;
     Entity& effects = chest.AddChild("Effects");
     auto& damage =
-        AddEffect(effects, "Damage", "chest_damage", {0, top * 0.7f, -BoxSize.z * ChestScale * 0.5f});
-    auto& open = AddEffect(effects, "Open", "chest_open", {0, top, 0});
+        AddEffect(effects, "Damage", "chest_damage", {0, top * 0.7f, -BoxSize.z * ChestScale * 0.5f}, true);
+    auto& open = AddEffect(effects, "Open", "chest_open", {0, top * 0.8f, 0}, true);
     auto& shine = AddEffect(effects, "Shine", "chest_shine", {0, top * 0.85f, 0});
     std::vector<ParticleSystem*> complete = {&AddEffect(effects, "Fireworks", "fireworks", {0, 6, 1}),
-                                             &AddEffect(effects, "Confetti", "confetti", {0, 3.5f, 0})};
+                                             &AddEffect(effects, "Confetti", "confetti", {0, 3.5f, 0}, true)};
     auto& animator = chest.Add<Animator>(ChestGraph());
     return chest.Add<ChestView>(ChestViewParts{._animator = animator,
                                                ._damageFx = damage,
