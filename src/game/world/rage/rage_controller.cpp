@@ -56,8 +56,9 @@ void RageController::OnRageModeEnter()
     PaintMobs(_model.HeroColor);
     _heroView.PlayChangeColorFx(_model.HeroColor);
     _view.PlayWindFx();
+    // The whole hero glows, not its head alone.
     if (_rainbowMaterial)
-        _heroView.SetCustomMaterial(_rainbowMaterial);
+        _heroView.SetWholeMaterial(_rainbowMaterial);
     // The easing after an earlier rage would otherwise go on writing the speed over this one's.
     StopAllRoutines();
     _speedMultiplier->Value = _settings.HeroSpeedMultiplier;
@@ -123,11 +124,9 @@ void RageController::OnLateUpdate(float /*deltaTime*/)
         if (!gem.IsCollected && Pull(gem.GetEntity(), i, magnet))
             gem.RageCollect();
     }
+    // Across the road too, so the wind stays round a hero who steers aside.
     Engine::Entity& view = _view.GetEntity();
-    Engine::Vec3 local = view.LocalPosition();
-    local.y = _model.CameraPointerPosition.y;
-    local.z = magnet.z;
-    view.SetLocalPosition(local);
+    view.SetLocalPosition({_heroView.Position().x, _model.CameraPointerPosition.y, magnet.z});
     view.SetLocalScale(Engine::Vec3(scale));
 }
 
