@@ -48,6 +48,8 @@ struct Sight {
     const Game::Configs::ObstaclesSettings* obstaclesSettings = nullptr;
     /// The hero's scale, which its collider follows.
     float heroScale = 1;
+    /// The gems not yet picked up, in the same measure.
+    std::vector<Engine::Vec2> gems;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;

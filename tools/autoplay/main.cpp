@@ -74,13 +74,14 @@ struct Attempt {
     double reportAt = 0;
 };
 
-/// The phase of play that a picture is taken of: the level, the hero's state and the popups' buttons.
+/// The phase of play that a picture is taken of: the level, the hero's state, rage mode and the popups'
+/// buttons.
 std::string Phase(const Autoplay::Sight& sight)
 {
-    std::string phase = sight.model
-                            ? fmt::format("{} {} {}", sight.model->Level, EnumName(sight.model->LevelType),
-                                          EnumName(sight.model->HeroState))
-                            : "loading";
+    std::string phase =
+        sight.model ? fmt::format("{} {} {}{}", sight.model->Level, EnumName(sight.model->LevelType),
+                                  EnumName(sight.model->HeroState), sight.model->IsRageMode ? " rage" : "")
+                    : "loading";
     if (sight.isPopupOpen)
         for (const Ui::Button* button : sight.buttons)
             phase += " " + button->GetEntity().Name();

@@ -178,9 +178,10 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
 
 void Player::Press(const Sight& sight, Hands& hands)
 {
-    // The good player takes what it has earned and moves on; the idle one turns every offer down.
-    const std::initializer_list<std::string_view> good = {"Claim",   "Continue", "Next", "Close",
-                                                          "Restart", "Start",    "Retry"};
+    // The good player takes what it has earned, and rage when it is offered, and moves on; the idle one
+    // turns every offer down.
+    const std::initializer_list<std::string_view> good = {"Claim", "Continue", "Next",  "RageButton",
+                                                          "Close", "Restart",  "Start", "Retry"};
     const std::initializer_list<std::string_view> idle = {"Decline", "NoThanks", "Skip", "Close", "Restart",
                                                           "Claim",   "Continue", "Next", "Retry"};
     if (Ui::Button* button = sight.FindButton(_style == Style::Good ? good : idle)) {
@@ -211,20 +212,24 @@ void Player::Press(const Sight& sight, Hands& hands)
 void Player::Steer(const Sight& sight, Hands& hands)
 {
     // Aims for the mob of the hero's own colour that is cheapest to reach (near ahead, little to the
-    // side), and keeps clear of other colours just in front; drags the finger across as far as the
-    // hero still has to go.
+    // side), or a gem where no such mob is near, and keeps clear of other colours just in front; drags
+    // the finger across as far as the hero still has to go.
     const float heroX = sight.model->HeroPosition.x;
     float target = _steerX;
     float best = 1e9f;
-    for (const Vec2& mob : sight.friends) {
-        if (mob.y < 0.3f)
-            continue;
-        const float cost = mob.y + std::abs(mob.x - heroX) * 3;
+    const auto consider = [&](const Vec2& item, float weight) {
+        if (item.y < 0.3f)
+            return;
+        const float cost = (item.y + std::abs(item.x - heroX) * 3) * weight;
         if (cost < best) {
             best = cost;
-            target = mob.x;
+            target = item.x;
         }
-    }
+    };
+    for (const Vec2& mob : sight.friends)
+        consider(mob, 1);
+    for (const Vec2& gem : sight.gems)
+        consider(gem, 2.5f);
     if (sight.key && best > sight.key->y + 4)
         // A key with nothing better near: worth the detour.
         target = sight.key->x;

@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scenes.h"
+#include "game/world/gems/gem_view.h"
 #include "game/world/hero/hero_view.h"
 #include "game/world/keys/key_view.h"
 #include "game/world/lava/lava_view.h"
@@ -57,12 +58,14 @@ Sight Look(Vec2 screenSize)
     std::shared_ptr<std::vector<Game::Views::Gameplay::MobView*>> mobs;
     std::shared_ptr<std::vector<Game::Views::Gameplay::LavaColliderView*>> lava;
     std::shared_ptr<std::vector<Game::Views::Gameplay::KeyView*>> keys;
+    std::shared_ptr<std::vector<Game::Views::Gameplay::GemView*>> gems;
     for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
         if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
             mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
             lava = context->Container().GetInstance<std::vector<Game::Views::Gameplay::LavaColliderView*>>();
             keys = context->Container().GetInstance<std::vector<Game::Views::Gameplay::KeyView*>>();
+            gems = context->Container().GetInstance<std::vector<Game::Views::Gameplay::GemView*>>();
             using Game::Views::Gameplay::Obstacles::ObstacleView;
             if (auto obstacles = context->Container().GetInstance<std::vector<ObstacleView*>>())
                 sight.obstacles = *obstacles;
@@ -102,6 +105,12 @@ Sight Look(Vec2 screenSize)
                 .push_back({at.x + hero.x, at.z});
         }
     }
+    if (sight.model && gems)
+        for (Game::Views::Gameplay::GemView* gem : *gems) {
+            const Vec3 at = gem->GetEntity().Position() - sight.model->HeroPosition;
+            if (!gem->IsCollected && at.z >= -1 && at.z <= 30)
+                sight.gems.push_back({gem->GetEntity().Position().x, at.z});
+        }
     for (Ui::Button* button : Scenes::FindAll<Ui::Button>())
         if (IsShown(*button, screenSize)) {
             sight.buttons.push_back(button);

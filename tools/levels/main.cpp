@@ -1,5 +1,5 @@
-// Writes assets/levels.json: the first regular levels, designed in patterns, their roads saved as the
-// level editor saves them, the road profiles and the difficulty table. Run it again after a change
+// Writes assets/levels.json: the first regular and gem-rush levels, designed in patterns, their roads saved
+// as the level editor saves them, the road profiles and the difficulty table. Run it again after a change
 // here; the file it writes is what the game reads, and what the level editor later opens and saves.
 //
 //     build/release/bin/levels assets/levels.json
@@ -29,6 +29,7 @@ constexpr int RoadSteps = 13;
 constexpr LevelObjectType Hero = LevelObjectType::MobA;
 constexpr LevelObjectType Red = LevelObjectType::MobB;
 constexpr LevelObjectType Yellow = LevelObjectType::MobC;
+constexpr LevelObjectType Gem = LevelObjectType::Gem;
 
 /// A road's objects as they are drawn into its grid.
 struct Grid {
@@ -77,6 +78,13 @@ struct Grid {
         return *this;
     }
 
+    /// Adds the other grid's objects.
+    Grid& Merge(const Grid& other)
+    {
+        objects.insert(objects.end(), other.objects.begin(), other.objects.end());
+        return *this;
+    }
+
     /// A block of mobs over columns and rows, every second cell.
     Grid& Block(LevelObjectType type, int fromX, int toX, int from, int to)
     {
@@ -106,6 +114,8 @@ const Piece Wall{LevelSegmentType::Wall};
 /// A gate between two roads that paints the hero in the level's next colour.
 const Piece Painter{LevelSegmentType::Painter};
 const Piece RotatingCircle{LevelSegmentType::RotatingCircle};
+/// A ring of gems on a circle between roads; the game's patterns decide its rings.
+const Piece GemsCircle{LevelSegmentType::GemsCircle};
 
 Piece Obstacle(int kind)
 {
@@ -351,11 +361,71 @@ void Obstacles(Database& db)
                  RotatingCircle, Obstacle(7), Grid().Line(Hero, 4, 0, 20).Block(Yellow, 0, 2, 4, 10)});
 }
 
+/// Regular roads with gems: a trail of gems leads along the green line, a gem circle rewards a clean
+/// run, and a lure of gems sits beside a red crowd.
+void Gems(Database& db)
+{
+    db.AddLevel(
+        {Grid().Line(Hero, 4, 0, 20).Line(Gem, 4, 24, 48, 2).Line(Hero, 1, 24, 48).Block(Red, 6, 8, 28, 36),
+         GemsCircle,
+         Grid()
+             .Slalom(Hero, 0, 32, 32, 4)
+             .Slalom(Gem, 2, 30, 32, 4)
+             .Block(Yellow, 0, 2, 36, 40)
+             .Line(Hero, 8, 36, 48)
+             .Block(Gem, 4, 6, 44, 48),
+         Grid()
+             .Line(Hero, 0, 0, 48)
+             .Block(Gem, 4, 6, 8, 14)
+             .Block(Red, 4, 8, 16, 20)
+             .Line(Gem, 8, 24, 48, 2)
+             .Line(Yellow, 4, 28, 44, 8),
+         GemsCircle,
+         Grid()
+             .Diagonal(Hero, 8, 2, 0, 24)
+             .Diagonal(Gem, 8, 2, 2, 26)
+             .Line(Hero, 2, 28, 48)
+             .Block(Red, 6, 8, 32, 40)});
+}
+
+/// Gem rushes: roads full of gem patterns at a higher speed, a chest at the end. Each is a little
+/// harder to sweep clean than the last: wide blocks first, then slaloms, then lines that cross.
+void GemRushes(Database& db)
+{
+    const auto lanes = [] {
+        return Grid().Line(Gem, 0, 0, 48, 2).Line(Gem, 4, 0, 48, 2).Line(Gem, 8, 0, 48, 2);
+    };
+    const auto diamond = [](int centreZ) {
+        Grid grid;
+        for (int dz = -8; dz <= 8; dz += 2)
+            for (int x = 4 - (8 - std::abs(dz)) / 2; x <= 4 + (8 - std::abs(dz)) / 2; x += 1)
+                grid.Put(Gem, x, centreZ + dz);
+        return grid;
+    };
+    // Gem rush 0: broad blocks and straight lanes, easy to sweep.
+    db.AddLevel(LevelType::GemRush, {Grid().Block(Gem, 2, 6, 0, 16).Line(Gem, 4, 20, 48, 2), lanes(),
+                                     GemsCircle, diamond(12).Line(Gem, 0, 28, 48, 2).Line(Gem, 8, 28, 48, 2),
+                                     Grid().Slalom(Gem, 0, 48, 24, 2), GemsCircle});
+    // Gem rush 1: slaloms and crossing diagonals.
+    db.AddLevel(LevelType::GemRush,
+                {Grid().Slalom(Gem, 0, 48, 32, 2),
+                 Grid().Diagonal(Gem, 0, 8, 0, 24, 2).Diagonal(Gem, 8, 0, 0, 24, 2).Block(Gem, 2, 6, 32, 44),
+                 GemsCircle, Grid().Slalom(Gem, 0, 48, 16, 2).Line(Gem, 4, 0, 48, 4),
+                 diamond(10).Merge(diamond(36)), GemsCircle});
+    // Gem rush 2: side lanes that switch, and a zigzag to finish.
+    db.AddLevel(
+        LevelType::GemRush,
+        {Grid().Line(Gem, 0, 0, 20, 2).Line(Gem, 8, 24, 44, 2).Block(Gem, 2, 6, 44, 48),
+         Grid().Diagonal(Gem, 0, 8, 0, 16, 2).Diagonal(Gem, 8, 0, 16, 32, 2).Diagonal(Gem, 0, 8, 32, 48, 2),
+         GemsCircle, lanes(), Grid().Slalom(Gem, 0, 48, 24, 2).Block(Gem, 3, 5, 20, 28), diamond(24),
+         GemsCircle});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Writes the level database with the first regular levels.");
+    CLI::App app("Writes the level database with the first regular and gem-rush levels.");
     std::string path = "assets/levels.json";
     app.add_option("path", path, "where to write it");
     CLI11_PARSE(app, argc, argv);
@@ -365,6 +435,8 @@ int main(int argc, char** argv)
     Walls(db);
     LavaAndPainters(db);
     Obstacles(db);
+    Gems(db);
+    GemRushes(db);
     Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
     fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());
     return 0;

@@ -6,6 +6,7 @@ namespace Game::Views::Gameplay {
 class ArenaView;
 class BigArenaView;
 class CircleView;
+class GemView;
 class KeyView;
 class LavaColliderView;
 class LavaView;
@@ -51,6 +52,7 @@ struct TemplatesSettings {
     Engine::ObjectTemplate<Views::Gameplay::Obstacles::ObstacleView_6> ObstacleTemplate_6;
     Engine::ObjectTemplate<Views::Gameplay::Obstacles::ObstacleView_7> ObstacleTemplate_7;
     Engine::ObjectTemplate<Views::Gameplay::RotatingCircleView> RotatingCircleTemplate;
+    Engine::ObjectTemplate<Views::Gameplay::GemView> GemTemplate;
 };
 
 } // namespace Game::Configs

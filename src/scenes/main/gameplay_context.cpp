@@ -18,9 +18,12 @@
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
+#include "game/world/chest/chest_controller.h"
+#include "game/world/chest/hero_gem_rush_controller.h"
 #include "game/world/environment_controller.h"
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
+#include "game/world/gems/gems_controller.h"
 #include "game/world/hero/flying_crown_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
@@ -32,6 +35,7 @@
 #include "game/world/obstacles/obstacles_controller.h"
 #include "game/world/obstacles/rotating_circles_controller.h"
 #include "game/world/painters/painters_controller.h"
+#include "game/world/rage/rage_controller.h"
 #include "game/world/sound/sound_controller.h"
 #include "game/world/sound/taptic_controller.h"
 #include "game/world/walls/walls_controller.h"
@@ -116,6 +120,7 @@ void GameplayContext::InstallBindings()
 
     // Shared lists of the level's objects
     BindEmptyList<FinishSegmentView>();
+    BindEmptyList<GemView>();
     BindEmptyList<KeyView>();
     BindEmptyList<LavaView>();
     BindEmptyList<LavaColliderView>();
@@ -131,12 +136,14 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<BossView>();
     BindFromHierarchy<BreakableWallView>();
     BindFromHierarchy<CameraView>();
+    BindFromHierarchy<ChestView>();
     BindFromHierarchy<EnvironmentView>();
     BindFromHierarchy<FlyingCrownView>();
     BindFromHierarchy<HeroView>();
     BindFromHierarchy<HeroCrownView>();
     BindFromHierarchy<LevelView>();
     BindFromHierarchy<PathView>();
+    BindFromHierarchy<RageView>();
     BindFromHierarchy<BalanceView>();
     BindFromHierarchy<CanvasView>();
     BindFromHierarchy<EnergyBarView>();
@@ -163,6 +170,7 @@ void GameplayContext::InstallBindings()
     BindController<CameraController>();
     BindController<EnvironmentController>();
     BindController<GameLoopController>();
+    BindController<GemsController>();
     BindController<HeroController>();
     BindController<HeroCrownController>();
     BindController<KeysController>();
@@ -171,6 +179,7 @@ void GameplayContext::InstallBindings()
     BindController<ObstaclesController>();
     BindController<PaintersController>();
     BindController<PathController>();
+    BindController<RageController>();
     BindController<RotatingCirclesController>();
     BindController<SlowMoController>();
     BindController<SoundController>();
@@ -192,7 +201,9 @@ void GameplayContext::InstallBindings()
         {.Type = typeid(HealthBarsController), .IsRegular = true, .IsBigBoss = true},
         {.Type = typeid(TimeoutBarController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(MultiplierBonusController), .IsBigBoss = true, .IsGemRush = true},
+        {.Type = typeid(ChestController), .IsGemRush = true},
         {.Type = typeid(GemRushController), .IsGemRush = true},
+        {.Type = typeid(HeroGemRushController), .IsGemRush = true},
     }));
     BindController<BossController>().NonLazy();
     BindController<PowerBarController>().NonLazy();
@@ -202,7 +213,9 @@ void GameplayContext::InstallBindings()
     BindController<HeroFightingController>().NonLazy();
     BindController<TimeoutBarController>().NonLazy();
     BindController<MultiplierBonusController>().NonLazy();
+    BindController<ChestController>().NonLazy();
     BindController<GemRushController>().NonLazy();
+    BindController<HeroGemRushController>().NonLazy();
     BindController<AudioController>();
 
     // Mediators

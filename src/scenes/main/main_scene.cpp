@@ -16,6 +16,8 @@ void BuildMainScene(Entity& root)
     BuildHeroObjects(world);
     BuildLevelObjects(world);
     BuildFightObjects(*world.Find("Level"));
+    BuildChestObjects(*world.Find("Level"));
+    BuildRageObjects(*world.Find("Level"));
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

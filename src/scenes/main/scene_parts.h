@@ -19,6 +19,10 @@ Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
 /// The boss, and the record wall across the finish track, in the built level's space.
 void BuildFightObjects(Engine::Entity& level);
+/// The gem-rush chest, hidden until a gem-rush level shows it, in the built level's space.
+void BuildChestObjects(Engine::Entity& level);
+/// The wind around the hero in rage mode, in the built level's space.
+void BuildRageObjects(Engine::Entity& level);
 /// The hero with its crown, and the crown that floats over a hat, at the level's origin.
 void BuildHeroObjects(Engine::Entity& world);
 /// The built level's containers and the merged track.

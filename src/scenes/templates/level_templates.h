@@ -4,6 +4,7 @@
 #include "game/data/build_level_settings.h"
 #include "game/data/templates_settings.h"
 #include "game/data/wall_settings.h"
+#include "game/world/gems/gem_view.h"
 #include "game/world/keys/key_view.h"
 #include "game/world/lava/lava_view.h"
 #include "game/world/level/path_segment_view.h"
@@ -15,8 +16,8 @@
 
 #include <memory>
 
-/// The templates of a level's pooled objects: the pieces of the track, the mob, the brick wall, keys,
-/// painters, lava, the obstacles and the rotating circle.
+/// The templates of a level's pooled objects: the pieces of the track, the mob, the gem, the brick
+/// wall, keys, painters, lava, the obstacles and the rotating circle.
 namespace GameScenes {
 
 Engine::ObjectTemplate<Game::Views::Gameplay::StartCircleView> StartCircleTemplate();
@@ -42,6 +43,7 @@ WallTemplate(const Game::Configs::WallSettings& settings);
 /// The eight obstacles and the rotating circle, into the record.
 void AddObstacleTemplates(Game::Configs::TemplatesSettings& templates,
                           const Game::Configs::BuildLevelSettings& settings);
+Engine::ObjectTemplate<Game::Views::Gameplay::GemView> GemTemplate();
 
 /// Every template of the record.
 std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates();

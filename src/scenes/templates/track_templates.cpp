@@ -78,6 +78,7 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     templates->ArenaTemplate = ArenaTemplate(*settings);
     templates->RoadTemplate = RoadTemplate();
     templates->MobTemplate = MobTemplate();
+    templates->GemTemplate = GemTemplate();
     templates->PainterTemplate = PainterTemplate();
     templates->KeyTemplate = KeyTemplate();
     templates->LavaTemplate = LavaTemplate();

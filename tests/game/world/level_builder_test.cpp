@@ -230,3 +230,75 @@ TEST_F(LevelBuilder, BuildsEveryShippedLevelAndItsReplays)
 }
 
 } // namespace
+
+namespace {
+
+/// A regular level and a gem-rush level: the gem rush mixes a road of its own type with a regular
+/// road and a gem circle.
+class GemRushBuilder : public LevelBuilder {
+protected:
+    GemRushBuilder()
+    {
+        settings.GemRushRoadStartSize = 1;
+        settings.GemRushRoadEndSize = 1;
+        settings.GemsCirclesPatterns = {
+            {.Type = Game::DataTypes::GemsCirclePatternType::Circle, .Circles = {{2, 4}, {0, 1}}},
+            {.Type = Game::DataTypes::GemsCirclePatternType::Square, .Circles = {{2, 4}}}};
+        gemRush.LevelsBetweenGemRush = 5;
+        gemRush.HeroSpeed = 14;
+        gemRush.HeroLevelInGemRush = 20;
+        UseLevels(
+            R"("_levels": [{"Id": 0, "Type": "Regular", "Segments": [{"_type": "Road", "_value": 2}]},
+                           {"Id": 1, "Type": "GemRush", "Segments": [{"_type": "Road", "_value": 1},
+                                                                     {"_type": "GemsCircle", "_value": 0},
+                                                                     {"_type": "Road", "_value": 2},
+                                                                     {"_type": "GemsCircle", "_value": 0},
+                                                                     {"_type": "Road", "_value": 1}]}],
+               "_roads": [)" +
+            Road(1, "Flat", 2, {{"Gem", 4, 0, 0}, {"Gem", 4, 0, 3}}, "GemRush") + ", " +
+            Road(2, "Flat", 2, {{"MobA", 4, 0, 0}, {"Gem", 2, 0, 1}}) + "]");
+        Start();
+    }
+};
+
+TEST_F(GemRushBuilder, LeavesOutEveryRoadNotOfItsTypeAndPutsTheChestHalfAnArenaPastTheRunOut)
+{
+    model.LevelType = LevelType::GemRush;
+    Load(5);
+    EXPECT_EQ(model.HeroSpeed, 14);
+    // The run-in of 6; gem road 1 (1 + 3 + 1); a circle of 10 with five gems; no regular road; a Square
+    // circle with none; the key's road of 4 and gem road 1 again; the run-out of 8.
+    using Z = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(Roads(), (Z{{0, 6}, {6, 11}, {31, 35}, {35, 40}, {40, 48}}));
+    EXPECT_TRUE(Mobs().empty()) << "the regular road's mob is left out with it";
+    EXPECT_EQ(model.GemsInLevel, 2 + 5 + 2);
+    std::multiset<std::pair<int, int>> ring;
+    for (GemView* gem : Gems()) {
+        const Vec3 at = gem->GetEntity().LocalPosition();
+        if (at.z > 11 && at.z < 21)
+            ring.emplace(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.z)));
+    }
+    EXPECT_EQ(ring, (std::multiset<std::pair<int, int>>{{0, 16}, {0, 18}, {2, 16}, {0, 14}, {-2, 16}}));
+
+    EXPECT_TRUE(chestView->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(bossView->GetEntity().IsActiveSelf());
+    EXPECT_EQ(chestView->GetEntity().LocalPosition().z, 48 + settings.ArenaSize * 0.5f);
+}
+
+TEST_F(GemRushBuilder, ReadsGemRushesFromTheirOwnListAndShowsTheBossAgainAfter)
+{
+    // Level 10 is the second gem rush, a replay of the only one: still no regular road.
+    model.LevelType = LevelType::GemRush;
+    Load(10);
+    EXPECT_TRUE(Mobs().empty());
+    EXPECT_GT(model.GemsInLevel, 0);
+    EXPECT_TRUE(chestView->GetEntity().IsActiveSelf());
+    model.LevelType = LevelType::Regular;
+    Load(0);
+    EXPECT_FALSE(chestView->GetEntity().IsActiveSelf());
+    EXPECT_TRUE(bossView->GetEntity().IsActiveSelf());
+    EXPECT_EQ(model.GemsInLevel, 1);
+    ASSERT_EQ(Mobs().size(), 1u);
+}
+
+} // namespace

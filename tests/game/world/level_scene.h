@@ -12,6 +12,8 @@
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 #include "game/world/boss/boss_layout.h"
+#include "game/world/chest/chest_layout.h"
+#include "game/world/gems/gems_controller.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
 #include "game/world/mobs/mobs_controller.h"
@@ -84,6 +86,20 @@ inline std::string Levels(std::vector<std::vector<int>> levels)
                             segments);
     }
     return fmt::format(R"("_levels": [{}])", list);
+}
+
+/// A gem as the game's template makes one, drawn by a plain mesh.
+inline Game::Views::Gameplay::GemView& BuildTestGem(Engine::Entity& gem)
+{
+    using namespace Engine;
+    Entity& stone = gem.AddChild("Stone", {0, 0.5f, 0});
+    auto& renderer = stone.Add<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(MeshShapes::Sphere(0.3f, 6, 3));
+    auto& collider = gem.Add<SphereCollider>(0.4f, Vec3(0, 0.5f, 0));
+    collider.SetTrigger(true);
+    auto& effect = gem.AddChild("Collect").Add<ParticleSystem>();
+    return gem.Add<Game::Views::Gameplay::GemView>(
+        {._effect = effect, ._renderer = renderer, ._collider = collider, ._transform = stone});
 }
 
 /// A wall as the game's template makes one: its trigger, its renderer and its entry trigger 5 before it.
@@ -175,6 +191,7 @@ protected:
             {level.AddChild("Path"), level.AddChild("Obstacles"), level.AddChild("Mobs"),
              level.AddChild("Items"), level.AddChild("Lava"), level.AddChild("Eggs")});
         bossView = &Game::Views::Gameplay::BuildBoss(Entity::Create("Boss"));
+        chestView = &Game::Views::Gameplay::BuildChest(Entity::Create("Chest"));
         Entity& path = Entity::Create("MergedPath");
         pathView = &path.Add<Game::Views::Gameplay::PathView>({path.Add<MeshRenderer>()});
 
@@ -201,6 +218,10 @@ protected:
         templates.MobTemplate = ObjectTemplate<MobView>("Mob", [this](Entity& mob) -> MobView& {
             made += 1;
             return BuildTestMob(mob);
+        });
+        templates.GemTemplate = ObjectTemplate<GemView>("Gem", [this](Entity& gem) -> GemView& {
+            made += 1;
+            return BuildTestGem(gem);
         });
         templates.KeyTemplate = ObjectTemplate<KeyView>("Key", [](Entity& key) -> KeyView& {
             Entity& model = key.AddChild("Model");
@@ -280,11 +301,13 @@ protected:
     {
         context = &StartContext([this](TestContext& c) {
             c.BindInstance(*levelView);
+            c.BindInstance(*chestView);
             c.BindInstance(*bossView);
             c.BindInstance(*pathView);
             c.BindInstance(model);
             c.BindInstance(settings);
             c.BindInstance(heroSettings);
+            c.BindInstance(gemRush);
             c.BindInstance(common);
             c.BindInstance(templates);
             c.BindInstance(levels);
@@ -292,6 +315,7 @@ protected:
             c.BindInstance(scaleSettings);
             c.BindInstance(walls);
             c.BindInstance(obstaclesSettings);
+            c.BindEmptyList<Game::Views::Gameplay::GemView>();
             c.BindEmptyList<Game::Views::Gameplay::KeyView>();
             c.BindEmptyList<Game::Views::Gameplay::LavaView>();
             c.BindEmptyList<Game::Views::Gameplay::LavaColliderView>();
@@ -308,6 +332,7 @@ protected:
             c.BindController<Game::Controllers::Gameplay::BuildLevelController>();
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
+            c.BindController<Game::Controllers::Gameplay::GemsController>();
             if (moreBindings)
                 moreBindings(c);
         });
@@ -353,6 +378,10 @@ protected:
     {
         return context->Get<std::vector<Game::Views::Gameplay::WallView*>>();
     }
+    std::vector<Game::Views::Gameplay::GemView*>& Gems()
+    {
+        return context->Get<std::vector<Game::Views::Gameplay::GemView*>>();
+    }
     std::vector<Game::Views::Gameplay::PathSegmentView*>& Segments()
     {
         return context->Get<std::vector<Game::Views::Gameplay::PathSegmentView*>>();
@@ -360,6 +389,7 @@ protected:
 
     Game::Configs::BuildLevelSettings settings;
     Game::Configs::HeroSettings heroSettings;
+    Game::Configs::GemRushSettings gemRush;
     Game::Configs::CommonSettings common;
     Game::Configs::ColorSettings colors;
     Game::Configs::ScaleSettings scaleSettings;
@@ -371,6 +401,7 @@ protected:
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;
     Game::Views::Gameplay::LevelView* levelView = nullptr;
     Game::Views::Gameplay::BossView* bossView = nullptr;
+    Game::Views::Gameplay::ChestView* chestView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
     TestContext* context = nullptr;
     Engine::RigidBody* hero = nullptr;

@@ -154,6 +154,12 @@ void HeroView::SetCustomMaterial(std::shared_ptr<Material> material)
     _renderer.materials.at(0) = std::move(material);
 }
 
+void HeroView::SetWholeMaterial(const std::shared_ptr<Material>& material)
+{
+    for (auto& slot : _renderer.materials)
+        slot = material;
+}
+
 void HeroView::ResetMaterial()
 {
     _renderer.materials = {_skinMat, _material};

@@ -84,6 +84,8 @@ public:
     void SetSkinMat(std::shared_ptr<Engine::Material> material);
     /// In slot 0 until ResetMaterial.
     void SetCustomMaterial(std::shared_ptr<Engine::Material> material);
+    /// In every slot, so the whole hero wears it, until ResetMaterial.
+    void SetWholeMaterial(const std::shared_ptr<Engine::Material>& material);
     void ResetMaterial();
     /// Hides every pendant, then shows those at the indices.
     void SetPendantShow(const std::vector<int>& indices);

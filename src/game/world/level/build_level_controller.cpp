@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/storage/resources.h"
 #include "framework/extensions/list_extensions.h"
+#include "game/data/game_flags.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 #include "game/world/lava/lava_meshes.h"
@@ -37,20 +38,18 @@ bool IsSplit(RoadProfileType profile)
 
 } // namespace
 
-BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
-                                           std::vector<Obstacles::ObstacleView*>& obstacles,
-                                           Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
-                                           Services::ObjectsFactory& factory,
-                                           Configs::BuildLevelSettings& settings,
-                                           Services::WallBuilder& wallBuilder,
-                                           Configs::WallSettings& wallSettings,
-                                           Configs::HeroSettings& heroSettings,
-                                           Configs::ObstaclesSettings& obstaclesSettings,
-                                           Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
-    : _bossView(bossView), _pathSegments(pathSegments), _obstacles(obstacles), _model(model),
-      _scaleUtil(scaleUtil), _factory(factory), _settings(settings), _wallBuilder(wallBuilder),
+BuildLevelController::BuildLevelController(
+    ChestView& chestView, BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
+    std::vector<Obstacles::ObstacleView*>& obstacles, Models::GameModel& model,
+    Services::CharacterScaleUtil& scaleUtil, Services::ObjectsFactory& factory,
+    Configs::BuildLevelSettings& settings, Services::WallBuilder& wallBuilder,
+    Configs::WallSettings& wallSettings, Configs::HeroSettings& heroSettings,
+    Configs::ObstaclesSettings& obstaclesSettings, Configs::GemRushSettings& gemRushSettings,
+    Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
+    : _chestView(chestView), _bossView(bossView), _pathSegments(pathSegments), _obstacles(obstacles),
+      _model(model), _scaleUtil(scaleUtil), _factory(factory), _settings(settings), _wallBuilder(wallBuilder),
       _wallSettings(wallSettings), _heroSettings(heroSettings), _obstaclesSettings(obstaclesSettings),
-      _colorUtil(colorUtil), _levelsData(levelsData)
+      _gemRushSettings(gemRushSettings), _colorUtil(colorUtil), _levelsData(levelsData)
 {
     _levelsData.Initialize();
     Services::LavaMeshes::Serve(_levelsData, _settings);
@@ -67,8 +66,13 @@ void BuildLevelController::OnDispose()
 void BuildLevelController::OnLoadLevel()
 {
     ClearLevel();
-    ApplyDifficulty();
-    LoadLevel(_model.LevelType);
+    if (_model.IsGemRushMode()) {
+        _model.HeroSpeed = _gemRushSettings.HeroSpeed;
+        LoadLevel(LevelType::GemRush);
+    } else {
+        ApplyDifficulty();
+        LoadLevel(_model.LevelType);
+    }
     DispatchEvent(LevelEvents::Loaded);
 }
 
@@ -100,6 +104,10 @@ void BuildLevelController::ApplyDifficulty()
 
 int BuildLevelController::GetLevelNumber() const
 {
+    // Gem rushes have a database of their own: the first one, at Level = LevelsBetweenGemRush, reads 0.
+    if (_model.IsGemRushMode() && !DataTypes::GameFlags::IsLevelEditorMode() &&
+        _gemRushSettings.LevelsBetweenGemRush > 0)
+        return (_model.Level + 1) / _gemRushSettings.LevelsBetweenGemRush - 1;
     return _model.Level;
 }
 
@@ -109,16 +117,22 @@ void BuildLevelController::LoadLevel(LevelType type)
     const int total = _levelsData.GetTotalLevels(type);
     const auto level = _levelsData.GetLevelData(number, type);
     const int iteration = _levelsData.GetRegularLevelIteration(number);
-    _maxHeroLevel = 0;
+    const bool isGemRush = _model.IsGemRushMode();
+    _maxHeroLevel = isGemRush ? _gemRushSettings.HeroLevelInGemRush : 0;
     const bool replay = number >= total;
-    if (replay)
-        _levelsData.UpdateRoadIndices(number);
+    if (replay) {
+        if (isGemRush)
+            _levelsData.UpdateGemRushRoadIndices(number);
+        else
+            _levelsData.UpdateRoadIndices(number);
+    }
 
     float z = 0;
     _pathSegments.push_back(&_factory.Instantiate<StartCircleView>());
     if (_model.Level != 0)
         CreateRoadSegment(z, _settings.FirstSegmentScale, RoadProfileType::Flat, false);
 
+    int gemsCircles = 0;
     if (level) {
         const auto& segments = level->Segments;
         for (size_t i = 0; i < segments.size(); ++i) {
@@ -130,7 +144,8 @@ void BuildLevelController::LoadLevel(LevelType type)
             case LevelSegmentType::Wall: CreateWall(z); break;
             case LevelSegmentType::Obstacle: CreateObstacle(z, segments[i].Value(), iteration); break;
             case LevelSegmentType::RotatingCircle: CreateRotatingCircle(z); break;
-            // Gem circles have no objects in the game yet; a fork builds nothing.
+            case LevelSegmentType::GemsCircle: CreateGemsCircle(z, number + gemsCircles++); break;
+            // A fork builds nothing.
             default: break;
             }
         }
@@ -140,8 +155,16 @@ void BuildLevelController::LoadLevel(LevelType type)
     _model.HeroTargetLevel = std::max(_model.HeroTargetLevel, 1);
     CreateRoadSegment(z, _settings.LastSegmentScale, RoadProfileType::Flat, false);
     _pathSegments.push_back(&_factory.Instantiate<ArenaView>(z));
-    _bossView.GetEntity().SetActive(true);
-    PlaceBoss(z);
+    _chestView.SetVisibility(isGemRush);
+    _bossView.GetEntity().SetActive(_model.LevelType == LevelType::Regular);
+    if (isGemRush) {
+        Engine::Entity& chest = _chestView.GetEntity();
+        Engine::Vec3 position = chest.LocalPosition();
+        position.z = z + _settings.ArenaSize * 0.5f;
+        chest.SetLocalPosition(position);
+    } else {
+        PlaceBoss(z);
+    }
 }
 
 void BuildLevelController::PlaceBoss(float z)
@@ -193,10 +216,13 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
         road = _levelsData.GetRoadData(id);
     if (!road)
         return;
+    const bool isGemRush = _model.IsGemRushMode();
+    if (isGemRush && road->Type() != RoadType::GemRush)
+        return;
 
-    const float start = road->Type() == RoadType::Bonus && !road->HasLava ? 0 : _settings.RoadStartSize;
-    const float end = road->Type() == RoadType::Bonus && !road->HasLava ? _settings.GemRushRoadEndSize
-                                                                        : _settings.RoadEndSize;
+    const bool isBonus = road->Type() == RoadType::Bonus && !road->HasLava;
+    const float start = isBonus ? 0 : isGemRush ? _settings.GemRushRoadStartSize : _settings.RoadStartSize;
+    const float end = isBonus || isGemRush ? _settings.GemRushRoadEndSize : _settings.RoadEndSize;
     float maxZ = 0;
     for (const auto& object : road->Objects())
         maxZ = std::max(maxZ, object.GridPosition().z);
@@ -214,7 +240,7 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
             Engine::Resources::Load<Engine::Mesh>(fmt::format(LavaMeshPath, road->Id())),
             _heroSettings.SpeedScale);
 
-    // Gems on the grid come with their own feature; the game places its own key.
+    // The game places its own key.
     for (const auto& object : road->Objects()) {
         Engine::Vec3 position = GridToWorldPosition(object.GridPosition(), segmentZ);
         if (profile != RoadProfileType::Flat)
@@ -224,6 +250,7 @@ void BuildLevelController::CreateRoad(float& z, int id, bool replay)
         case LevelObjectType::MobB:
         case LevelObjectType::MobC: CreateMob(object.Type(), position, true, -180, nullptr, true); break;
         case LevelObjectType::Lava: CreateLavaCollider(position); break;
+        case LevelObjectType::Gem: CreateGem(position); break;
         default: break;
         }
     }
@@ -328,6 +355,30 @@ void BuildLevelController::CreateRotatingCircle(float& z)
     _maxHeroLevel += 2;
     CreateCircle(z);
     CreateRoadSegment(z, _settings.CircleAfterSegmentSize, RoadProfileType::Flat, false);
+}
+
+void BuildLevelController::CreateGem(Engine::Vec3 position)
+{
+    _factory.Instantiate<GemView>(position);
+    _model.GemsInLevel += 1;
+}
+
+void BuildLevelController::CreateGemsCircle(float& z, int index)
+{
+    const auto& patterns = _settings.GemsCirclesPatterns;
+    if (!patterns.empty()) {
+        const DataTypes::GemsCirclePattern& pattern = Extensions::GetLooped(patterns, index);
+        const Engine::Vec3 centre(0, 0, z + _settings.CircleSize * 0.5f);
+        if (pattern.Type == DataTypes::GemsCirclePatternType::Circle)
+            for (const Engine::Vec2& ring : pattern.Circles) {
+                const int count = static_cast<int>(ring.y);
+                for (int j = 0; j < count; ++j) {
+                    const float yaw = 360.0f / static_cast<float>(count) * static_cast<float>(j);
+                    CreateGem(centre + Engine::FromEuler({0, yaw, 0}) * Engine::Vec3(0, 0, ring.x));
+                }
+            }
+    }
+    CreateCircle(z);
 }
 
 void BuildLevelController::CreateMob(LevelObjectType kind, Engine::Vec3 position, bool isRoadMob,

@@ -5,6 +5,7 @@
 #include "game/data/build_level_settings.h"
 #include "game/data/game_enums.h"
 #include "game/data/game_model.h"
+#include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/obstacles_settings.h"
@@ -14,6 +15,7 @@
 #include "game/services/objects_factory.h"
 #include "game/services/wall_builder.h"
 #include "game/world/boss/boss_view.h"
+#include "game/world/chest/chest_view.h"
 #include "game/world/obstacles/obstacle_view.h"
 
 #include <cstdint>
@@ -23,8 +25,10 @@
 /// Turns the current level of the database into the objects of the game scene on LevelEvents.Load:
 /// it clears the last level, shuffles the colour order, applies the difficulty table, lays the track
 /// out along +z from the level's origin (the start circle, a run-in, the segments with their mobs, the
-/// key's road, the brick walls, a run-out and the arena), places the boss and fills the level's figures in
-/// the model, then raises LevelEvents.Loaded. Lengths along the track are stretched by
+/// key's road, the brick walls, a run-out and the arena), places the boss, or on a gem-rush level the
+/// chest, and fills the level's figures in the model, then raises LevelEvents.Loaded. A gem-rush level
+/// keeps only its gem-rush roads and runs at the gem rush's own speed. Lengths along the track are
+/// stretched by
 /// HeroSettings.SpeedScale, except the circles'.
 namespace Game::Controllers::Gameplay {
 
@@ -36,14 +40,15 @@ public:
     static constexpr int TotalObstacles = 8;
     static const uint32_t RoadsLayerMask;
 
-    BuildLevelController(Views::Gameplay::BossView& bossView,
+    BuildLevelController(Views::Gameplay::ChestView& chestView, Views::Gameplay::BossView& bossView,
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
                          std::vector<Views::Gameplay::Obstacles::ObstacleView*>& obstacles,
                          Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                          Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
                          Services::WallBuilder& wallBuilder, Configs::WallSettings& wallSettings,
                          Configs::HeroSettings& heroSettings, Configs::ObstaclesSettings& obstaclesSettings,
-                         Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData);
+                         Configs::GemRushSettings& gemRushSettings, Services::ColorUtil& colorUtil,
+                         DataTypes::LevelsData& levelsData);
 
     /// A grid cell of a road whose grid starts at segmentZ, in the level's space.
     Engine::Vec3 GridToWorldPosition(Engine::Vec3 grid, float segmentZ) const;
@@ -71,12 +76,15 @@ private:
     /// for one that suits the hero's size at this point.
     void CreateObstacle(float& z, int value, int iteration);
     void CreateRotatingCircle(float& z);
+    void CreateGem(Engine::Vec3 position);
+    void CreateGemsCircle(float& z, int index);
     void CreateMob(DataTypes::LevelObjectType kind, Engine::Vec3 position, bool isRoadMob, float rotationY,
                    Engine::Entity* parent, bool countsForHero);
     /// The road's height under a point of the level, 0 where there is none.
     float RoadHeightAt(Engine::Vec3 position) const;
     void PlaceBoss(float z);
 
+    Views::Gameplay::ChestView& _chestView;
     Views::Gameplay::BossView& _bossView;
     std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
     std::vector<Views::Gameplay::Obstacles::ObstacleView*>& _obstacles;
@@ -88,6 +96,7 @@ private:
     Configs::WallSettings& _wallSettings;
     Configs::HeroSettings& _heroSettings;
     Configs::ObstaclesSettings& _obstaclesSettings;
+    Configs::GemRushSettings& _gemRushSettings;
     Services::ColorUtil& _colorUtil;
     DataTypes::LevelsData& _levelsData;
 
