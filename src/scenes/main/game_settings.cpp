@@ -11,14 +11,17 @@
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/levels_progress_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/upgrade_settings.h"
 #include "game/data/win_popup_settings.h"
+#include "platform/regional/localization_controller.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/templates/fight_templates.h"
+#include "scenes/templates/level_strip_templates.h"
 #include "scenes/templates/level_templates.h"
 #include "sdk/core_manager.h"
 
@@ -33,6 +36,24 @@ std::shared_ptr<LocalizationSettings> LocalizedTexts()
     texts->Initialize(core ? core->GetChannel() : std::string());
     texts->SetLanguage(Engine::Device::Get().language);
     return texts;
+}
+
+std::string SceneText(const std::string& id)
+{
+    for (const LocalizationTextData& row : LoadSettings<LocalizationSettings>()->_strings)
+        if (row.Id() == id)
+            return row._english;
+    return id;
+}
+
+std::string PlayerText(const std::string& id)
+{
+    const Engine::SystemLanguage language =
+        Game::Features::Infra::Controllers::LocalizationController::GameLanguage();
+    for (const LocalizationTextData& row : LoadSettings<LocalizationSettings>()->_strings)
+        if (row.Id() == id)
+            return row.GetLocalizedText(language);
+    return id;
 }
 
 void AddGameSettings(Corvix::Essence::ContextBase& context)
@@ -57,6 +78,11 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
     context.AddSettings(LocalizedTexts());
+    const auto levelsProgress = LoadSettings<LevelsProgressSettings>();
+    levelsProgress->RegularPointTemplate = RegularPointTemplate();
+    levelsProgress->BonusPointTemplate = BonusPointTemplate();
+    levelsProgress->BossPointTemplate = BossPointTemplate();
+    context.AddSettings(levelsProgress);
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));

@@ -1,6 +1,7 @@
 #include "scenes/main/gameplay_context.h"
 
 #include "engine/core/device.h"
+#include "game/components/loader_view.h"
 #include "game/context/game_loop_controller.h"
 #include "game/context/inputs/keyboard_controller.h"
 #include "game/context/inputs/mouse_controller.h"
@@ -29,16 +30,27 @@
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
+#include "platform/regional/localization_controller.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
 #include "ui/hud/canvas_util.h"
+#include "ui/hud/collectables_controller.h"
 #include "ui/hud/energy_bar_controller.h"
+#include "ui/hud/flash_controller.h"
+#include "ui/hud/fps_counter_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
+#include "ui/hud/level_number_controller.h"
+#include "ui/hud/levels_progress_controller.h"
+#include "ui/hud/message_controller.h"
 #include "ui/hud/multiplier_bonus_controller.h"
+#include "ui/hud/no_ads_button_controller.h"
 #include "ui/hud/power_bar_controller.h"
 #include "ui/hud/rage_bar_controller.h"
+#include "ui/hud/restart_button_controller.h"
+#include "ui/hud/settings_button_controller.h"
 #include "ui/hud/timeout_bar_controller.h"
+#include "ui/hud/tutorial_controller.h"
 #include "ui/hud/upgrade_buttons_controller.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
@@ -111,12 +123,23 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<PathView>();
     BindFromHierarchy<BalanceView>();
     BindFromHierarchy<CanvasView>();
+    BindFromHierarchy<CollectablesView>();
     BindFromHierarchy<EnergyBarView>();
+    BindFromHierarchy<FlashView>();
+    BindFromHierarchy<Components::FpsCounterView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
+    BindFromHierarchy<Components::LoaderView>();
+    BindFromHierarchy<LevelNumberView>();
+    BindFromHierarchy<LevelsProgressView>();
+    BindFromHierarchy<MessageView>();
     BindFromHierarchy<MultiplierBonusView>();
+    BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RageBarView>();
+    BindFromHierarchy<RestartButtonView>();
+    BindFromHierarchy<SettingsButtonView>();
+    BindFromHierarchy<TutorialView>();
     BindFromHierarchy<UpgradeButtonsView>();
 
     // Controllers: input
@@ -142,7 +165,17 @@ void GameplayContext::InstallBindings()
     // Controllers: the interface
     BindController<BalanceController>();
     BindController<CanvasController>();
+    BindController<CollectablesController>();
+    BindController<FlashController>();
+    BindController<FpsCounterController>();
+    BindController<LevelNumberController>();
+    BindController<MessageController>();
+    BindController<NoAdsButtonController>();
+    BindController<LevelsProgressController>();
     BindController<RageBarController>();
+    BindController<RestartButtonController>();
+    BindController<SettingsButtonController>();
+    BindController<TutorialController>();
     BindController<UpgradeButtonsController>();
     // Controllers of a kind of level, which the level loop creates and switches
     BindInstance(std::make_shared<LevelTypeControllers>(LevelTypeControllers{
@@ -181,8 +214,10 @@ void GameplayContext::InstallBindings()
     // Infrastructure
     Bind<Features::Infra::Services::RewardedVideoService>();
     Bind<Features::Infra::Services::InterstitialService>();
+    BindListFromHierarchy<Components::LocalizedTextView>();
     BindController<Ads::BannersController>();
     BindController<Ads::InterstitialController>();
+    BindController<Features::Infra::Controllers::LocalizationController>();
     BindController<Ads::RewardedVideoController>();
 }
 

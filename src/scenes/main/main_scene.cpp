@@ -25,6 +25,7 @@ void BuildMainScene(Entity& root)
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildHudWidgets(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);
