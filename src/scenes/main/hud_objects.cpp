@@ -49,7 +49,7 @@ ScreenButton& BuildTapArea(Entity& hud)
     Entity& area = AddPanel(hud, "TapArea");
     RectOf(area).Stretch();
     area.Add<Image>().SetColor(Colors::White.WithAlpha(0));
-    Text& hint = AddLocalizedLabel(area, "Hint", "tap_to_start", {0, -430}, {900, 88}, 76, Palette::Gold);
+    Text& hint = AddLocalizedLabel(area, "Hint", "tap_to_start", {0, -335}, {900, 88}, 76, Palette::Gold);
     hint.SetRaycastTarget(false);
     AnchorAt(hint.GetEntity(), {0.5f, 1});
     return area.Add<ScreenButton>();

@@ -26,13 +26,14 @@ namespace GameScenes {
 namespace {
 
 /// Rows of the pre-run screen, measured down from the top edge in reference units, all above the hero's
-/// head: the cog and the gem balance, the caption, the strip, the tap hint (built with the tap area) and
-/// the steering finger. The toast takes the strip's row; the first levels, which have hints, show no
-/// strip.
-constexpr float CaptionY = -195;
-constexpr float StripY = -312;
-constexpr float FingerY = -525;
-constexpr float ToastY = StripY;
+/// head: the cog, the caption and the gem balance; the strip; the tap hint (built with the tap area);
+/// the steering finger; the toast, just above the hero's head, and in the run below the fight's bars.
+/// In the run the collectables take the balance's corner, and the caption stays clear of the energy
+/// bar's crown in the middle.
+constexpr float TopRowY = -100;
+constexpr float StripY = -225;
+constexpr float FingerY = -425;
+constexpr float ToastY = -540;
 
 void AnchorTop(Entity& entity)
 {
@@ -48,11 +49,11 @@ void LetTouchesThrough(Entity& entity)
 
 LevelNumberView& BuildLevelCaption(Entity& hud)
 {
-    Entity& caption = AddPanel(hud, "LevelNumber", {0, CaptionY}, {560, 84});
-    AnchorTop(caption);
-    Text& text = AddLabel(caption, "Text", SceneText("LevelFormat"), {}, {560, 84}, 80);
+    Entity& caption = AddPanel(hud, "LevelNumber", {335, TopRowY}, {320, 96});
+    RectOf(caption).SetAnchors({0, 1}, {0, 1});
+    Text& text = AddLabel(caption, "Text", SceneText("LevelFormat"), {}, {320, 96}, 72);
     RectOf(text.GetEntity()).Stretch();
-    text.SetBestFit(true, 48);
+    text.SetBestFit(true, 36);
     LetTouchesThrough(caption);
     return caption.Add<LevelNumberView>({._textField = text,
                                          ._rectTransform = RectOf(caption),
@@ -74,7 +75,7 @@ LevelsProgressView& BuildLevelStrip(Entity& hud)
 MessageView& BuildToast(Entity& hud)
 {
     Entity& toast =
-        AddPicture(hud, "Message", "ui_pill", {0, ToastY}, {960, 110}, Palette::Trough.WithAlpha(0.88f), 40);
+        AddPicture(hud, "Message", "ui_pill", {0, ToastY}, {960, 100}, Palette::Trough.WithAlpha(0.88f), 40);
     AnchorTop(toast);
     Text& text = AddLabel(toast, "Text", "", {}, {}, 58, Palette::White);
     RectOf(text.GetEntity()).Stretch({40, 10}, {40, 10});
@@ -88,16 +89,16 @@ MessageView& BuildToast(Entity& hud)
 /// Mobs, gems and eggs of the run, in a plate along the top edge.
 CollectablesView& BuildCollectables(Entity& hud)
 {
-    Entity& plate = AddPicture(hud, "Collectables", "ui_pill", {0, -92}, {640, 100},
+    Entity& plate = AddPicture(hud, "Collectables", "ui_pill", {-257, TopRowY}, {474, 96},
                                Palette::Trough.WithAlpha(0.85f), 40);
-    AnchorTop(plate);
+    RectOf(plate).SetAnchors({1, 1}, {1, 1});
     auto& row = plate.Add<HorizontalLayoutGroup>();
     row.childAlignment = TextAnchor::MiddleCenter;
-    row.spacing = 24;
+    row.spacing = 12;
     auto counter = [&](const std::string& name, const std::string& icon, Vec2 iconSize) -> Entity& {
-        Entity& group = AddPanel(plate, name, {}, {190, 90});
-        AddPicture(group, "Icon", icon, {-52, 0}, iconSize);
-        Text& count = AddLabel(group, "Count", "0", {40, 0}, {110, 76}, 60);
+        Entity& group = AddPanel(plate, name, {}, {140, 90});
+        AddPicture(group, "Icon", icon, {-38, 0}, iconSize * 0.85f);
+        Text& count = AddLabel(group, "Count", "0", {32, 0}, {76, 70}, 54);
         count.SetBestFit(true, 30);
         count.SetAlignment(TextAnchor::MiddleLeft);
         return group;
@@ -131,7 +132,7 @@ TutorialView& BuildTutorial(Entity& hud)
     Entity& movingHand = AddPanel(moving, "Hand", {}, {76, 90});
     AddPicture(movingHand, "Finger", "icon_hand", {10, -6}, {76, 90});
 
-    Entity& tapping = AddPanel(tutorial, "FastTapping", {0, -330}, {300, 300});
+    Entity& tapping = AddPanel(tutorial, "FastTapping", {250, -420}, {300, 300});
     Entity& point = AddPicture(tapping, "Point", "hud_ring", {}, {130, 130}, Palette::Gold);
     Entity& tappingHand = AddPanel(tapping, "Hand", {}, {130, 154});
     AddPicture(tappingHand, "Finger", "icon_hand", {40, -56}, {130, 154});
