@@ -54,6 +54,7 @@ LevelNumberView& BuildLevelCaption(Entity& hud)
     Text& text = AddLabel(caption, "Text", SceneText("LevelFormat"), {}, {320, 96}, 72);
     RectOf(text.GetEntity()).Stretch();
     text.SetBestFit(true, 36);
+    text.SetAlignment(TextAnchor::MiddleLeft);
     LetTouchesThrough(caption);
     return caption.Add<LevelNumberView>({._textField = text,
                                          ._rectTransform = RectOf(caption),
