@@ -1,3 +1,5 @@
+#include "engine/canvas/font.h"
+#include "engine/canvas/utf8.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "game/data/big_boss_events.h"
@@ -18,6 +20,9 @@
 #include "ui/hud/pre_run_test.h"
 #include "ui/hud/settings_button_controller.h"
 #include "ui/hud/tutorial_controller.h"
+#include "ui/hud/upgrade_buttons_controller.h"
+
+#include <set>
 
 using namespace Engine;
 using namespace Game::Constants;
@@ -398,6 +403,26 @@ TEST_F(HudWidgets, TheTutorialShowsTheHintOfTheMoment)
     }
     Send(BigBossEvents::Tired);
     EXPECT_EQ(shown(), TutorialType::FastTapping);
+}
+
+TEST_F(HudWidgets, EveryTextOfTheGameHasItsThreeLanguagesAndItsLetters)
+{
+    using Game::Controllers::Canvas::LevelNumberController;
+    using Game::Controllers::Canvas::MessageController;
+    const auto& table = *Game::Configs::LoadSettings<Game::Configs::LocalizationSettings>();
+    std::set<std::string> ids;
+    for (const auto& row : table._strings) {
+        ids.insert(row.Id());
+        for (const std::string* text : {&row._english, &row._russian, &row._chinese}) {
+            EXPECT_FALSE(text->empty()) << row.Id();
+            EXPECT_TRUE(Ui::Font::Body()->MissingGlyphs(Utf8::Decode(*text)).empty()) << row.Id();
+        }
+    }
+    for (const char* id : {LevelNumberController::LevelTextID, LevelNumberController::BonusLevelTextID,
+                           MessageController::CollectStickmansTextID, MessageController::RightColorsTextID,
+                           MessageController::MaxScoreTextID, MessageController::AdFailedTextID,
+                           Game::Controllers::Canvas::UpgradeButtonsController::KickLevelTextID})
+        EXPECT_TRUE(ids.contains(id)) << id;
 }
 
 TEST_F(HudWidgets, TheCogAsksForTheSettingsPopupThatNothingRegisteredYet)
