@@ -166,7 +166,9 @@ int main(int argc, char** argv)
     // Nobody listens to an automatic player.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Random::Reseed(static_cast<int>(options.seed));
-    Application application({.assetsFolder = options.assetsFolder, .dataFolder = options.dataFolder});
+    Application application({.assetsFolder = options.assetsFolder,
+                             .dataFolder = options.dataFolder,
+                             .language = Device::UserLanguage()});
     Application::QuitOnSignals();
     std::unique_ptr<Window> window;
     if (!options.shotsFolder.empty()) {

@@ -73,9 +73,18 @@ void Text::CheckGlyphs()
 {
     if (std::exchange(_isChecked, true))
         return;
-    if (const std::u32string missing = _font->MissingGlyphs(_letters); !missing.empty())
-        Log::Error("The text \"{}\" of \"{}\" has letters that {} lacks: \"{}\".", _text, GetEntity().Name(),
-                   _font->File(), Utf8::Encode(missing));
+    _face = _font;
+    const std::u32string missing = _font->MissingGlyphs(_letters);
+    if (missing.empty())
+        return;
+    // A face without some letters, such as the heading face without Cyrillic, hands the whole text to
+    // the body face, which has Latin, Cyrillic and Chinese.
+    if (std::shared_ptr<Font> body = Font::Body(); body->MissingGlyphs(_letters).empty()) {
+        _face = std::move(body);
+        return;
+    }
+    Log::Error("The text \"{}\" of \"{}\" has letters that {} lacks: \"{}\".", _text, GetEntity().Name(),
+               _font->File(), Utf8::Encode(missing));
 }
 
 Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
@@ -83,7 +92,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
     const int pixels = PixelSize(fontSize);
     const float toUnits = fontSize / static_cast<float>(pixels);
     const float maxWidth = wraps ? box.x / toUnits : INFINITY;
-    const float lineHeight = _font->LineHeight(pixels) * _lineSpacing;
+    const float lineHeight = _face->LineHeight(pixels) * _lineSpacing;
 
     // Lines of letters with their pens, left-aligned on baseline 0, in pixels.
     struct Line {
@@ -96,7 +105,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
     float pen = 0;
     char32_t previous = 0;
     auto kerningBefore = [&](char32_t letter) {
-        return previous ? _font->Kerning(previous, letter, pixels) : 0;
+        return previous ? _face->Kerning(previous, letter, pixels) : 0;
     };
     auto breakLine = [&](size_t at) {
         // Spaces at the break are dropped; the letters from `at` on start the new line.
@@ -106,7 +115,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
             --end;
         line.end = end;
         line.width =
-            end > line.first ? letters[end - 1].pen.x + _font->Advance(letters[end - 1].letter, pixels) : 0;
+            end > line.first ? letters[end - 1].pen.x + _face->Advance(letters[end - 1].letter, pixels) : 0;
         size_t next = at;
         while (next < letters.size() && IsSpace(letters[next].letter))
             ++next;
@@ -116,7 +125,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
         letters.erase(letters.begin() + static_cast<long>(end), letters.begin() + static_cast<long>(next));
         lines.push_back({end, 0, 0});
         const bool carries = end < letters.size();
-        pen = carries ? letters.back().pen.x + _font->Advance(letters.back().letter, pixels) : 0;
+        pen = carries ? letters.back().pen.x + _face->Advance(letters.back().letter, pixels) : 0;
         previous = carries ? letters.back().letter : 0;
     };
 
@@ -128,7 +137,7 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
             continue;
         }
         float kerning = kerningBefore(letter);
-        const float width = _font->Advance(letter, pixels);
+        const float width = _face->Advance(letter, pixels);
         const size_t index = letters.size();
         const bool mayBreakBefore =
             index > lines.back().first &&
@@ -169,12 +178,12 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
     const float top = vertical == 1   ? rect.Max().y
                       : vertical == 0 ? rect.min.y + height * toUnits
                                       : rect.Center().y + height * toUnits * 0.5f;
-    const float ascent = _font->Ascent(pixels);
+    const float ascent = _face->Ascent(pixels);
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         const float left = rect.min.x + (rect.size.x - line.width * toUnits) * horizontal;
         const float baseline = top - (ascent + lineHeight * static_cast<float>(l) +
-                                      (lineHeight - _font->LineHeight(pixels)) * 0.5f) *
+                                      (lineHeight - _face->LineHeight(pixels)) * 0.5f) *
                                          toUnits;
         for (size_t i = line.first; i < line.end; ++i)
             arranged.letters.push_back({letters[i].letter, {left + letters[i].pen.x * toUnits, baseline}});
@@ -184,7 +193,8 @@ Text::Arranged Text::Arrange(float fontSize, Vec2 box, bool wraps)
 
 const Text::Arranged& Text::ArrangeToFit()
 {
-    const Inputs inputs{_font.get(),           _fontSize,  _minSize, _lineSpacing, Scale(),
+    CheckGlyphs();
+    const Inputs inputs{_face.get(),           _fontSize,  _minSize, _lineSpacing, Scale(),
                         GetRect().LocalRect(), _alignment, _wraps,   _bestFit};
     if (_isArranged && inputs == _arrangedFor)
         return _arranged;
@@ -213,6 +223,7 @@ Text::Layout Text::LastLayout()
 
 Vec2 Text::PreferredSize()
 {
+    CheckGlyphs();
     const float width = Arrange(_fontSize, {INFINITY, INFINITY}, false).layout.size.x;
     const float height =
         Arrange(_fontSize, {_wraps ? GetRect().Size().x : INFINITY, INFINITY}, _wraps).layout.size.y;
@@ -230,7 +241,7 @@ void Text::Paint(Painter& painter)
     const int outline = _outline.PixelWidth(Scale());
     auto draw = [&](int width, Color color) {
         for (const Placed& placed : arranged.letters) {
-            const Font::Glyph& glyph = _font->GetGlyph(placed.letter, pixels, width);
+            const Font::Glyph& glyph = _face->GetGlyph(placed.letter, pixels, width);
             if (glyph.isEmpty)
                 continue;
             const Vec2 min = placed.pen + glyph.offset * toUnits;

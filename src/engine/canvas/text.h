@@ -23,8 +23,9 @@ enum class TextAnchor {
 
 /// A label in its rectangle. It wraps at spaces, and between any two Chinese characters; it can shrink
 /// to fit between two sizes; and it can carry an outline drawn under the letters. Sizes are canvas
-/// units, glyphs are drawn at the screen's own pixel size. A letter that the font lacks is an error in
-/// the log, once for each text.
+/// units, glyphs are drawn at the screen's own pixel size. A text with a letter that the font lacks is
+/// drawn in the body face when that has all of its letters, and is otherwise an error in the log, once
+/// for each text.
 ///
 ///     auto& label = button.AddChild("Label").Add<Text>("领取");
 ///     label.SetFontSize(72);
@@ -95,6 +96,8 @@ private:
     std::string _text;
     std::u32string _letters;
     std::shared_ptr<Font> _font;
+    /// The font that draws the present text: `_font`, or the body face where `_font` lacks a letter.
+    std::shared_ptr<Font> _face;
     float _fontSize = 48;
     float _minSize = 10;
     float _lineSpacing = 1;

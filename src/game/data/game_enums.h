@@ -63,6 +63,9 @@ enum class SpecialAbility { None, BigSize, IgnoreWall, GetDiamonds };
 
 namespace Game::DataTypes {
 
+/// The hint that the HUD's tutorial shows.
+enum class TutorialType { None, FingerMoving, FastTapping, SwipeLeft, SwipeRight, SwipeLeftRight };
+
 /// The characters' animation triggers; AnimationSettings maps them to clips.
 enum class Trigger {
     None,

@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "platform/boot/preloader.h"
+#include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
 
 using namespace Engine;
@@ -21,17 +22,20 @@ Entity& BuildTipsWindow(Entity& canvas, Button*& retry, Button*& quit)
     RectOf(window).Stretch();
     window.Add<Image>().SetColor(Palette::Outline.WithAlpha(0.6f));
     Entity& card = AddPicture(window, "Card", "button_base", {0, 0}, {860, 620}, Palette::Panel, 40);
-    AddLabel(card, "Title", "Download failed", {0, 200}, {760, 110}, 80, Palette::White, Palette::Outline);
-    AddLabel(card, "Message", "Check your connection and try again.", {0, 70}, {760, 90}, 44,
-             Palette::Outline, Palette::Panel);
-    retry = &AddButton(card, "Retry", "Retry", {0, -90}, {520, 150}, Palette::Action);
-    quit = &AddButton(card, "Quit", "Quit", {0, -240}, {360, 110}, Palette::Secondary, 56);
+    AddLabel(card, "Title", PlayerText("download_failed"), {0, 200}, {760, 110}, 80, Palette::White,
+             Palette::Outline);
+    AddLabel(card, "Message", PlayerText("download_check"), {0, 70}, {760, 90}, 44, Palette::Outline,
+             Palette::Panel);
+    retry = &AddButton(card, "Retry", PlayerText("download_retry"), {0, -90}, {520, 150}, Palette::Action);
+    quit =
+        &AddButton(card, "Quit", PlayerText("download_quit"), {0, -240}, {360, 110}, Palette::Secondary, 56);
     window.SetActive(false);
     return window;
 }
 
 } // namespace
 
+/// The loader has no localization of its own: its texts are placed in the player's language.
 void BuildLoaderScene(Entity& root)
 {
     Entity& canvas = root.AddChild("Loader");
@@ -41,9 +45,9 @@ void BuildLoaderScene(Entity& root)
     background.Add<Image>().SetColor(Sky);
 
     AddLabel(canvas, "Title", "TOLVANE", {0, 380}, {1000, 260}, 200, Palette::Gold, Palette::WarmOutline);
-    AddLabel(canvas, "Tagline", "Run. Grow. Punch.", {0, 200}, {900, 100}, 64);
+    AddLabel(canvas, "Tagline", PlayerText("loader_tagline"), {0, 200}, {900, 100}, 64);
     Slider& progress = AddBar(canvas, "Progress", {0, -560}, {760, 64}, Palette::Action);
-    AddLabel(canvas, "Loading", "Loading...", {0, -470}, {600, 80}, 48);
+    AddLabel(canvas, "Loading", PlayerText("loader_loading"), {0, -470}, {600, 80}, 48);
 
     Button* retry = nullptr;
     Button* quit = nullptr;

@@ -12,6 +12,7 @@
 #include "game/data/hero_settings.h"
 #include "game/data/lava_settings.h"
 #include "game/data/levels_data.h"
+#include "game/data/levels_progress_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
 #include "game/data/rage_settings.h"
@@ -21,8 +22,10 @@
 #include "game/data/upgrade_settings.h"
 #include "game/data/wall_settings.h"
 #include "game/data/win_popup_settings.h"
+#include "platform/regional/localization_controller.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/templates/fight_templates.h"
+#include "scenes/templates/level_strip_templates.h"
 #include "scenes/templates/level_templates.h"
 #include "sdk/core_manager.h"
 
@@ -37,6 +40,24 @@ std::shared_ptr<LocalizationSettings> LocalizedTexts()
     texts->Initialize(core ? core->GetChannel() : std::string());
     texts->SetLanguage(Engine::Device::Get().language);
     return texts;
+}
+
+std::string SceneText(const std::string& id)
+{
+    for (const LocalizationTextData& row : LoadSettings<LocalizationSettings>()->_strings)
+        if (row.Id() == id)
+            return row._english;
+    return id;
+}
+
+std::string PlayerText(const std::string& id)
+{
+    const Engine::SystemLanguage language =
+        Game::Features::Infra::Controllers::LocalizationController::GameLanguage();
+    for (const LocalizationTextData& row : LoadSettings<LocalizationSettings>()->_strings)
+        if (row.Id() == id)
+            return row.GetLocalizedText(language);
+    return id;
 }
 
 void AddGameSettings(Corvix::Essence::ContextBase& context)
@@ -68,6 +89,11 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     walls->WallTemplate = WallTemplate(*walls);
     walls->BrickTemplate = BrickTemplate(*walls);
     context.AddSettings(walls);
+    const auto levelsProgress = LoadSettings<LevelsProgressSettings>();
+    levelsProgress->RegularPointTemplate = RegularPointTemplate();
+    levelsProgress->BonusPointTemplate = BonusPointTemplate();
+    levelsProgress->BossPointTemplate = BossPointTemplate();
+    context.AddSettings(levelsProgress);
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LoadSettings<ObstaclesSettings>());
     context.AddSettings(LevelTemplates());

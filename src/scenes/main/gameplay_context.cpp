@@ -1,6 +1,7 @@
 #include "scenes/main/gameplay_context.h"
 
 #include "engine/core/device.h"
+#include "game/components/loader_view.h"
 #include "game/context/game_loop_controller.h"
 #include "game/context/inputs/keyboard_controller.h"
 #include "game/context/inputs/mouse_controller.h"
@@ -46,16 +47,27 @@
 #include "platform/haptics/android_vibration_manager.h"
 #include "platform/haptics/emtpy_vibration_manager.h"
 #include "platform/haptics/ios_vibration_manager.h"
+#include "platform/regional/localization_controller.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
 #include "ui/hud/canvas_util.h"
+#include "ui/hud/collectables_controller.h"
 #include "ui/hud/energy_bar_controller.h"
+#include "ui/hud/flash_controller.h"
+#include "ui/hud/fps_counter_controller.h"
 #include "ui/hud/gem_rush_controller.h"
 #include "ui/hud/health_bars_controller.h"
+#include "ui/hud/level_number_controller.h"
+#include "ui/hud/levels_progress_controller.h"
+#include "ui/hud/message_controller.h"
 #include "ui/hud/multiplier_bonus_controller.h"
+#include "ui/hud/no_ads_button_controller.h"
 #include "ui/hud/power_bar_controller.h"
 #include "ui/hud/rage_bar_controller.h"
+#include "ui/hud/restart_button_controller.h"
+#include "ui/hud/settings_button_controller.h"
 #include "ui/hud/timeout_bar_controller.h"
+#include "ui/hud/tutorial_controller.h"
 #include "ui/hud/upgrade_buttons_controller.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
@@ -146,13 +158,24 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<RageView>();
     BindFromHierarchy<BalanceView>();
     BindFromHierarchy<CanvasView>();
+    BindFromHierarchy<CollectablesView>();
     BindFromHierarchy<EnergyBarView>();
+    BindFromHierarchy<FlashView>();
+    BindFromHierarchy<Components::FpsCounterView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
+    BindFromHierarchy<Components::LoaderView>();
+    BindFromHierarchy<LevelNumberView>();
+    BindFromHierarchy<LevelsProgressView>();
+    BindFromHierarchy<MessageView>();
     BindFromHierarchy<MultiplierBonusView>();
+    BindFromHierarchy<NoAdsButtonView>();
     BindFromHierarchy<PowerBarView>();
     BindFromHierarchy<RageBarView>();
+    BindFromHierarchy<RestartButtonView>();
+    BindFromHierarchy<SettingsButtonView>();
     BindFromHierarchy<SoundSourceContainer>();
+    BindFromHierarchy<TutorialView>();
     BindFromHierarchy<UpgradeButtonsView>();
     BindFromHierarchy<AudioBehaviour>();
 
@@ -189,7 +212,17 @@ void GameplayContext::InstallBindings()
     // Controllers: the interface
     BindController<BalanceController>();
     BindController<CanvasController>();
+    BindController<CollectablesController>();
+    BindController<FlashController>();
+    BindController<FpsCounterController>();
+    BindController<LevelNumberController>();
+    BindController<MessageController>();
+    BindController<NoAdsButtonController>();
+    BindController<LevelsProgressController>();
     BindController<RageBarController>();
+    BindController<RestartButtonController>();
+    BindController<SettingsButtonController>();
+    BindController<TutorialController>();
     BindController<UpgradeButtonsController>();
     // Controllers of a kind of level, which the level loop creates and switches
     BindInstance(std::make_shared<LevelTypeControllers>(LevelTypeControllers{
@@ -233,8 +266,10 @@ void GameplayContext::InstallBindings()
     // Infrastructure
     Bind<Features::Infra::Services::RewardedVideoService>();
     Bind<Features::Infra::Services::InterstitialService>();
+    BindListFromHierarchy<Components::LocalizedTextView>();
     BindController<Ads::BannersController>();
     BindController<Ads::InterstitialController>();
+    BindController<Features::Infra::Controllers::LocalizationController>();
     BindController<Ads::RewardedVideoController>();
 }
 

@@ -29,11 +29,10 @@ namespace {
 constexpr int FlyingGemsSortingOrder = 20;
 
 /// A label of our own, in English until the localization fills it by its id.
-Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id,
-                        const std::string& english, Vec2 at, Vec2 size, float fontSize,
-                        Color color = Palette::White)
+Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
+                        float fontSize, Color color = Palette::White)
 {
-    Text& label = AddLabel(parent, name, english, at, size, fontSize, color);
+    Text& label = AddLabel(parent, name, SceneText(id), at, size, fontSize, color);
     label.SetBestFit(true, fontSize * 0.6f);
     label.GetEntity().Add<LocalizedTextView>(id);
     return label;
@@ -44,16 +43,15 @@ void AnchorAt(Entity& entity, Vec2 anchor)
     RectOf(entity).SetAnchors(anchor, anchor);
 }
 
-/// The tap area over the whole screen, with its hint low in the middle.
+/// The tap area over the whole screen, with its hint above the hero's head, under the level strip.
 ScreenButton& BuildTapArea(Entity& hud)
 {
     Entity& area = AddPanel(hud, "TapArea");
     RectOf(area).Stretch();
     area.Add<Image>().SetColor(Colors::White.WithAlpha(0));
-    Text& hint = AddLocalizedLabel(area, "Hint", "tap_to_start", "TAP TO START", {0, -40}, {900, 130}, 96,
-                                   Palette::Gold);
+    Text& hint = AddLocalizedLabel(area, "Hint", "tap_to_start", {0, -335}, {900, 88}, 76, Palette::Gold);
     hint.SetRaycastTarget(false);
-    AnchorAt(hint.GetEntity(), {0.5f, 0.5f});
+    AnchorAt(hint.GetEntity(), {0.5f, 1});
     return area.Add<ScreenButton>();
 }
 
@@ -117,11 +115,11 @@ std::shared_ptr<AnimatorGraph> PressedGraph(const std::string& target)
 }
 
 UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 at, const std::string& icon,
-                                  const std::string& titleId, const std::string& title)
+                                  const std::string& titleId)
 {
     Button& button = AddButton(layout, name, "", at, {380, 440}, Palette::Secondary);
     Entity& face = button.face->GetEntity();
-    AddLocalizedLabel(face, "Title", titleId, title, {0, 158}, {340, 70}, 56);
+    AddLocalizedLabel(face, "Title", titleId, {0, 158}, {340, 70}, 56);
     AddPicture(face, "Icon", icon, {0, 50}, {140, 140});
     Text& value = AddLabel(face, "Value", "", {0, -52}, {340, 76}, 64, Palette::Gold, Palette::WarmOutline);
     value.SetBestFit(true, 36);
@@ -131,14 +129,14 @@ UpgradeItemView& BuildUpgradeItem(Entity& layout, const std::string& name, Vec2 
     Text& dimmedPrice = AddPriceBadge(priceBadge, "Dimmed", Palette::Dimmed, Color::Rgb(0xECEFF1));
     Entity& freeBadge = AddPicture(face, "FreeBadge", "ui_pill", {0, -148}, {300, 92}, Palette::Rage, 36);
     AddPicture(freeBadge, "Video", "icon_video", {-95, 0}, {80, 60});
-    AddLocalizedLabel(freeBadge, "Label", "upgrade_free", "FREE", {35, 0}, {170, 72}, 56);
+    AddLocalizedLabel(freeBadge, "Label", "upgrade_free", {35, 0}, {170, 72}, 56);
 
     auto& sparks =
         AddPanel(button.GetEntity(), "Sparks").Add<CanvasParticles>(Resources::Load<Sprite>("fx_sparkle"));
     sparks.Use("upgrade_flash", Palette::Gold);
 
     Entity& tooltip = AddPicture(button.GetEntity(), "Tooltip", "ui_tooltip", {0, 285}, {320, 130});
-    AddLocalizedLabel(tooltip, "Label", "upgrade_tooltip", "UPGRADE!", {0, 12}, {270, 80}, 52, Palette::Rage)
+    AddLocalizedLabel(tooltip, "Label", "upgrade_tooltip", {0, 12}, {270, 80}, 52, Palette::Rage)
         .SetOutline(Palette::Outline, 4);
     Entity& hand = AddPanel(button.GetEntity(), "Hand", {145, -140}, {110, 130});
     Entity& pointer = AddPicture(hand, "Pointer", "icon_hand", {}, {110, 130});
@@ -168,9 +166,9 @@ void BuildUpgrades(Entity& hud)
     RectOf(panel).Stretch();
     Entity& layout = AddPanel(panel, "Layout", {0, 420}, {860, 440});
     AnchorAt(layout, {0.5f, 0});
-    UpgradeItemView& kick = BuildUpgradeItem(layout, "Kick", {-210, 0}, "icon_kick", "upgrade_kick", "KICK");
+    UpgradeItemView& kick = BuildUpgradeItem(layout, "Kick", {-210, 0}, "icon_kick", "upgrade_kick");
     UpgradeItemView& multiplier =
-        BuildUpgradeItem(layout, "Multiplier", {210, 0}, "icon_multiplier", "upgrade_reward", "REWARD");
+        BuildUpgradeItem(layout, "Multiplier", {210, 0}, "icon_multiplier", "upgrade_reward");
     panel.Add<UpgradeButtonsView>({._kickItem = kick,
                                    ._multiplierItem = multiplier,
                                    ._canvasGroup = panel.GetOrAdd<CanvasGroup>(),

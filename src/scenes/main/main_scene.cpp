@@ -28,6 +28,7 @@ void BuildMainScene(Entity& root)
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
     BuildSoundObjects(game);
+    BuildHudWidgets(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

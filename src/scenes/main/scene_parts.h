@@ -5,6 +5,7 @@
 #include "framework/essence/context_base.h"
 
 #include <memory>
+#include <string>
 
 namespace Game::Configs {
 class LocalizationSettings;
@@ -38,6 +39,10 @@ Engine::Entity& BuildRagePopup(Engine::Entity& popups);
 /// view. The rage offer's panel keeps the mini-video advert away while it is open.
 void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 
+/// The level caption and strip, the message toast, the collectables counter, the tutorial's hints, the
+/// settings cog, the developer's widgets, and the screen flash over all of them.
+void BuildHudWidgets(Engine::Entity& hud);
+
 /// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
@@ -46,6 +51,12 @@ void BuildSoundObjects(Engine::Entity& game);
 
 /// The interface's texts, in the player's language, registered by id.
 std::shared_ptr<Game::Configs::LocalizationSettings> LocalizedTexts();
+
+/// A label's text as the scene places it, in English, before the localization fills in the player's
+/// language; the id itself when the table lacks it.
+std::string SceneText(const std::string& id);
+/// The same in the language that the game speaks, for scenes that the localization does not fill.
+std::string PlayerText(const std::string& id);
 
 /// Every settings record that the game scene reads, for the context's settings list.
 void AddGameSettings(Corvix::Essence::ContextBase& context);

@@ -8,7 +8,7 @@
 #include "game/services/format_extensions.h"
 #include "sdk/ad_manager.h"
 
-#include <fmt/format.h>
+#include <limits>
 
 namespace Game::Controllers::Canvas {
 
@@ -28,9 +28,11 @@ bool IsVideoReady()
 UpgradeButtonsController::UpgradeButtonsController(
     Views::Canvas::UpgradeButtonsView& view, Models::GameModel& model, Configs::UpgradeSettings& settings,
     Services::UpgradeUtil& upgradeUtil, Services::IPopupsManager& popupsManager,
-    Features::Infra::Services::RewardedVideoService& rewardedVideoService)
+    Features::Infra::Services::RewardedVideoService& rewardedVideoService,
+    Configs::LocalizationSettings& localizationSettings)
     : _view(view), _model(model), _settings(settings), _upgradeUtil(upgradeUtil),
-      _popupsManager(popupsManager), _rewardedVideoService(rewardedVideoService)
+      _popupsManager(popupsManager), _rewardedVideoService(rewardedVideoService),
+      _localizationSettings(localizationSettings)
 {
     // A new player's level; the stored state, loaded a frame later, overwrites it when there is one.
     _model.MultiplierLevel = _settings.MultiplierStartLevel;
@@ -55,7 +57,10 @@ void UpgradeButtonsController::OnDisabled()
 
 void UpgradeButtonsController::UpdateKickItem()
 {
-    _view.SetPunchData(fmt::format("等级 {}", int64_t{_model.KickLevel} + 1),
+    const std::string format = _localizationSettings.GetLocalizedText(KickLevelTextID).value_or("{0}");
+    const int level =
+        _model.KickLevel < std::numeric_limits<int>::max() ? _model.KickLevel + 1 : _model.KickLevel;
+    _view.SetPunchData(Engine::FormatPattern(format, level),
                        ToMoneyFormat(_upgradeUtil.GetKickPrice(_model.KickLevel)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/essence/controller.h"
 #include "game/data/game_model.h"
+#include "game/data/localization_settings.h"
 #include "game/data/popups_manager.h"
 #include "game/data/upgrade_settings.h"
 #include "game/services/upgrade_util.h"
@@ -23,7 +24,11 @@ public:
     UpgradeButtonsController(Views::Canvas::UpgradeButtonsView& view, Models::GameModel& model,
                              Configs::UpgradeSettings& settings, Services::UpgradeUtil& upgradeUtil,
                              Services::IPopupsManager& popupsManager,
-                             Features::Infra::Services::RewardedVideoService& rewardedVideoService);
+                             Features::Infra::Services::RewardedVideoService& rewardedVideoService,
+                             Configs::LocalizationSettings& localizationSettings);
+
+    /// The kick's level, a format with one placeholder for the level counting from 1.
+    static constexpr const char* KickLevelTextID = "KickLevelFormat";
 
 protected:
     void OnDisabled() override;
@@ -45,6 +50,7 @@ private:
     Services::UpgradeUtil& _upgradeUtil;
     [[maybe_unused]] Services::IPopupsManager& _popupsManager;
     Features::Infra::Services::RewardedVideoService& _rewardedVideoService;
+    Configs::LocalizationSettings& _localizationSettings;
     bool _isKickTooltipEnabled = false;
     bool _isMultiplierTooltipEnabled = false;
 };

@@ -96,6 +96,29 @@ TEST_F(Labels, AMissingLetterIsAnErrorNamingTheText)
     EXPECT_NE(errors[0].find("wqy-microhei"), std::string::npos);
 }
 
+TEST_F(Labels, AHeadingLackingALetterIsDrawnInTheBodyFace)
+{
+    // A Chinese letter that the heading face lacks and the body face has.
+    const std::shared_ptr<Font> heading = Font::Heading();
+    std::u32string lacking;
+    for (char32_t letter = 0x4E00; letter <= 0x9FFF && lacking.empty(); ++letter)
+        if (!heading->HasGlyph(letter) && Font::Body()->HasGlyph(letter))
+            lacking = std::u32string(1, letter);
+    ASSERT_FALSE(lacking.empty()) << "the heading face has every Chinese letter of the body face";
+
+    Text& label = AddLabel("", {600, 200}, 48);
+    label.SetFont(heading);
+    label.SetText("Level " + Utf8::Encode(lacking));
+    RunFrames(2);
+    EXPECT_EQ(TakeErrors(), Texts{});
+    EXPECT_GT(label.LastLayout().size.x, 0);
+    EXPECT_EQ(label.GetFont(), heading) << "the label keeps its own face for its next text";
+
+    label.SetText("Level " + Utf8::Encode(lacking) + " \U0001F642");
+    RunFrames(2);
+    ASSERT_EQ(TakeErrors().size(), 1U) << "a letter that neither face has";
+}
+
 TEST_F(Labels, UpperCaseCoversCyrillic)
 {
     EXPECT_EQ(Utf8::ToUpper("получить x2 ёж 宝石"), "ПОЛУЧИТЬ X2 ЁЖ 宝石");

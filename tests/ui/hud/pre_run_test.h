@@ -6,6 +6,7 @@
 #include "game/data/events.h"
 #include "game/data/game_model.h"
 #include "game/data/level_events.h"
+#include "game/data/localization_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/upgrade_settings.h"
 #include "game/services/upgrade_util.h"
@@ -69,6 +70,14 @@ protected:
 
 class PreRun : public CanvasTest {
 protected:
+    static Game::Configs::LocalizationSettings& ChineseTexts()
+    {
+        auto& texts = *Game::Configs::LoadSettings<Game::Configs::LocalizationSettings>();
+        texts.Initialize("");
+        texts.SetLanguage(Engine::SystemLanguage::Chinese);
+        return texts;
+    }
+
     PreRun()
     {
         upgrades.KickPriceBase = 100;
@@ -108,6 +117,7 @@ protected:
             c.BindInstance(model);
             c.BindInstance(upgrades);
             c.BindInstance(rage);
+            c.BindInstance(texts);
             c.Bind<Services::UpgradeUtil>();
             c.BindFromHierarchy<Views::Canvas::BalanceView>();
             c.BindFromHierarchy<Views::Canvas::CanvasView>();
@@ -165,6 +175,8 @@ protected:
     Game::Models::GameModel model;
     Game::Configs::UpgradeSettings upgrades;
     Game::Configs::RageSettings rage;
+    /// The game's own table, in Chinese.
+    Game::Configs::LocalizationSettings& texts = ChineseTexts();
     std::shared_ptr<::Host::StandInHost> host;
     TestContext* context = nullptr;
 };
