@@ -53,6 +53,9 @@ struct Sight {
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
+    /// The same, among the buttons below the named entity.
+    Engine::Ui::Button* FindButtonUnder(std::string_view ancestor,
+                                        std::initializer_list<std::string_view> words) const;
 };
 
 Sight Look(Engine::Vec2 screenSize);
@@ -78,10 +81,15 @@ private:
 };
 
 enum class Style { Good, Idle, Random };
+/// What to do when the revive popup offers a second chance: as the style would (wait for the offer to
+/// run out), take it for a video, or turn it down at once.
+enum class Revive { AsStyle, Take, Decline };
 
 class Player {
 public:
-    Player(Style style, unsigned seed) : _style(style), _random(seed) {}
+    Player(Style style, unsigned seed, Revive revive = Revive::AsStyle)
+        : _style(style), _revive(revive), _random(seed)
+    {}
 
     /// Decides this frame's touches. `focus` is set to what the window's focus should become.
     void Act(const Sight& sight, Hands& hands, bool& focus);
@@ -97,6 +105,7 @@ private:
     std::optional<float> ObstacleLane(const Sight& sight);
 
     Style _style;
+    Revive _revive;
     std::mt19937 _random;
     /// Frames to wait before the next press, so that each screen is seen settle.
     int _cooldown = 30;

@@ -39,6 +39,7 @@ struct Options {
     unsigned seed = 1;
     std::string shotsFolder;
     long shotsEvery = 0;
+    std::string revive;
     std::string size = "540x960";
     std::string dataFolder;
     std::string assetsFolder = TOLVANE_ASSETS;
@@ -129,6 +130,8 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--seed", options.seed, "one seed gives one run")->capture_default_str();
     cli.add_option("--shots", options.shotsFolder, "write a PNG of each phase and popup into the folder");
+    cli.add_option("--revive", options.revive, "take the revive offer for a video, or decline it at once")
+        ->check(CLI::IsMember({"take", "decline"}));
     cli.add_option("--shots-every", options.shotsEvery, "with --shots, also a PNG every this many frames");
     cli.add_option("--size", options.size, "the size of the screen that --shots draws, WxH")
         ->capture_default_str();
@@ -200,7 +203,10 @@ int main(int argc, char** argv)
     const auto style = options.player == "good"   ? Autoplay::Style::Good
                        : options.player == "idle" ? Autoplay::Style::Idle
                                                   : Autoplay::Style::Random;
-    Autoplay::Player player(style, options.seed);
+    const auto revive = options.revive == "take"      ? Autoplay::Revive::Take
+                        : options.revive == "decline" ? Autoplay::Revive::Decline
+                                                      : Autoplay::Revive::AsStyle;
+    Autoplay::Player player(style, options.seed, revive);
     Autoplay::Hands hands;
     int attempts = 0;
     Attempt attempt;

@@ -184,6 +184,13 @@ void Player::Press(const Sight& sight, Hands& hands)
                                                           "Close", "Restart",  "Start", "Retry"};
     const std::initializer_list<std::string_view> idle = {"Decline", "NoThanks", "Skip", "Close", "Restart",
                                                           "Claim",   "Continue", "Next", "Retry"};
+    if (_revive != Revive::AsStyle)
+        if (Ui::Button* button =
+                sight.FindButtonUnder("RevivePopup", {_revive == Revive::Take ? "Watch" : "Cancel"})) {
+            hands.TapButton(*button);
+            _cooldown = 150;
+            return;
+        }
     if (Ui::Button* button = sight.FindButton(_style == Style::Good ? good : idle)) {
         hands.TapButton(*button);
         // Watches what the press brings: the gems' flight, the next screen.

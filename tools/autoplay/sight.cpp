@@ -48,6 +48,17 @@ Ui::Button* Sight::FindButton(std::initializer_list<std::string_view> words) con
     return nullptr;
 }
 
+Ui::Button* Sight::FindButtonUnder(std::string_view ancestor,
+                                   std::initializer_list<std::string_view> words) const
+{
+    for (const std::string_view word : words)
+        for (Ui::Button* button : buttons)
+            if (button->GetEntity().Name().find(word) != std::string::npos &&
+                IsUnder(button->GetEntity(), ancestor))
+                return button;
+    return nullptr;
+}
+
 Sight Look(Vec2 screenSize)
 {
     Sight sight;
