@@ -14,6 +14,9 @@
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
+#include "game/world/big_boss/big_boss_controller.h"
+#include "game/world/big_boss/big_boss_tutorial_controller.h"
+#include "game/world/big_boss/hero_big_boss_fighting_controller.h"
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
@@ -101,6 +104,8 @@ void GameplayContext::InstallBindings()
     // Views
     BindInstance(_mainCamera);
     BindFromHierarchy<BossView>();
+    BindFromHierarchy<BigBossView>();
+    BindFromHierarchy<BigBossTargetView>();
     BindFromHierarchy<BreakableWallView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<EnvironmentView>();
@@ -152,6 +157,9 @@ void GameplayContext::InstallBindings()
         {.Type = typeid(PowerBarController), .IsRegular = true},
         {.Type = typeid(EnergyBarController), .IsRegular = true, .IsBigBoss = true},
         {.Type = typeid(HealthBarsController), .IsRegular = true, .IsBigBoss = true},
+        {.Type = typeid(BigBossController), .IsBigBoss = true},
+        {.Type = typeid(BigBossTutorialController), .IsBigBoss = true},
+        {.Type = typeid(HeroBigBossFightingController), .IsBigBoss = true},
         {.Type = typeid(TimeoutBarController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(MultiplierBonusController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(GemRushController), .IsGemRush = true},
@@ -162,6 +170,9 @@ void GameplayContext::InstallBindings()
     BindController<FinishTrackController>().NonLazy();
     BindController<HealthBarsController>().NonLazy();
     BindController<HeroFightingController>().NonLazy();
+    BindController<BigBossController>().NonLazy();
+    BindController<BigBossTutorialController>().NonLazy();
+    BindController<HeroBigBossFightingController>().NonLazy();
     BindController<TimeoutBarController>().NonLazy();
     BindController<MultiplierBonusController>().NonLazy();
     BindController<GemRushController>().NonLazy();

@@ -16,6 +16,7 @@ void BuildMainScene(Entity& root)
     BuildHeroObjects(world);
     BuildLevelObjects(world);
     BuildFightObjects(*world.Find("Level"));
+    BuildBigBossObjects(*world.Find("Level"));
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

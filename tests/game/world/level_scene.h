@@ -9,6 +9,7 @@
 #include "framework/framework_test.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/world/big_boss/big_boss_layout.h"
 #include "game/world/boss/boss_layout.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
@@ -86,6 +87,8 @@ protected:
             {level.AddChild("Path"), level.AddChild("Obstacles"), level.AddChild("Mobs"),
              level.AddChild("Items"), level.AddChild("Lava"), level.AddChild("Eggs")});
         bossView = &Game::Views::Gameplay::BuildBoss(Entity::Create("Boss"));
+        bigBossView = &Game::Views::Gameplay::BuildBigBoss(Entity::Create("BigBoss"));
+        bigBossTargetView = &Game::Views::Gameplay::BuildBigBossTarget(Entity::Create("BigBossTarget"), 5);
         Entity& path = Entity::Create("MergedPath");
         pathView = &path.Add<Game::Views::Gameplay::PathView>({path.Add<MeshRenderer>()});
 
@@ -146,6 +149,8 @@ protected:
         context = &StartContext([this](TestContext& c) {
             c.BindInstance(*levelView);
             c.BindInstance(*bossView);
+            c.BindInstance(*bigBossView);
+            c.BindInstance(*bigBossTargetView);
             c.BindInstance(*pathView);
             c.BindInstance(model);
             c.BindInstance(settings);
@@ -192,6 +197,8 @@ protected:
     std::map<std::string, std::shared_ptr<Engine::Mesh>> meshes;
     Game::Views::Gameplay::LevelView* levelView = nullptr;
     Game::Views::Gameplay::BossView* bossView = nullptr;
+    Game::Views::Gameplay::BigBossView* bigBossView = nullptr;
+    Game::Views::Gameplay::BigBossTargetView* bigBossTargetView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
     TestContext* context = nullptr;
     /// Objects made from the templates so far.

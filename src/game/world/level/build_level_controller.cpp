@@ -33,15 +33,17 @@ bool IsSplit(RoadProfileType profile)
 
 } // namespace
 
-BuildLevelController::BuildLevelController(BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
+BuildLevelController::BuildLevelController(BossView& bossView, BigBossView& bigBossView,
+                                           BigBossTargetView& bigBossTargetView,
+                                           std::vector<PathSegmentView*>& pathSegments,
                                            Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                                            Services::ObjectsFactory& factory,
                                            Configs::BuildLevelSettings& settings,
                                            Configs::HeroSettings& heroSettings,
                                            Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
-    : _bossView(bossView), _pathSegments(pathSegments), _model(model), _scaleUtil(scaleUtil),
-      _factory(factory), _settings(settings), _heroSettings(heroSettings), _colorUtil(colorUtil),
-      _levelsData(levelsData)
+    : _bossView(bossView), _bigBossView(bigBossView), _bigBossTargetView(bigBossTargetView),
+      _pathSegments(pathSegments), _model(model), _scaleUtil(scaleUtil), _factory(factory),
+      _settings(settings), _heroSettings(heroSettings), _colorUtil(colorUtil), _levelsData(levelsData)
 {
     _levelsData.Initialize();
     _gridOffsetX = (_settings.GridCellsX - 1) * _settings.GridSizeX * 0.5f;
@@ -118,9 +120,29 @@ void BuildLevelController::LoadLevel(LevelType type)
     _model.HeroMaxLevel = std::max(_model.HeroMaxLevel, 1);
     _model.HeroTargetLevel = std::max(_model.HeroTargetLevel, 1);
     CreateRoadSegment(z, _settings.LastSegmentScale, RoadProfileType::Flat, false);
-    _pathSegments.push_back(&_factory.Instantiate<ArenaView>(z));
-    _bossView.GetEntity().SetActive(true);
-    PlaceBoss(z);
+    const bool isBigBoss = type == LevelType::BigBoss;
+    if (isBigBoss)
+        _pathSegments.push_back(&_factory.Instantiate<BigArenaView>(z));
+    else
+        _pathSegments.push_back(&_factory.Instantiate<ArenaView>(z));
+    _bossView.SetVisibility(type == LevelType::Regular);
+    _bigBossView.SetVisibility(isBigBoss);
+    _bigBossTargetView.SetVisibility(isBigBoss);
+    if (isBigBoss)
+        PlaceBigBoss(z);
+    else
+        PlaceBoss(z);
+}
+
+void BuildLevelController::PlaceBigBoss(float z)
+{
+    const Engine::Vec3 position(0, 0, z + _settings.BigArenaSize * 0.5f);
+    _bigBossView.GetEntity().SetLocalPosition(position);
+    _model.BossPosition = position;
+    // Few mobs on the way can leave the big boss at level 0 or below.
+    _model.BossLevel = _maxHeroLevel - _bossLevelDelta;
+    _model.HeroTargetLevel = _model.BossLevel;
+    _model.HeroMaxLevel = _maxHeroLevel;
 }
 
 void BuildLevelController::PlaceBoss(float z)

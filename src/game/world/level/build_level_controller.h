@@ -10,6 +10,8 @@
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
+#include "game/world/big_boss/big_boss_target_view.h"
+#include "game/world/big_boss/big_boss_view.h"
 #include "game/world/boss/boss_view.h"
 
 #include <cstdint>
@@ -19,9 +21,9 @@
 /// Turns the current level of the database into the objects of the game scene on LevelEvents.Load:
 /// it clears the last level, shuffles the colour order, applies the difficulty table, lays the track
 /// out along +z from the level's origin (the start circle, a run-in, the segments with their mobs, the
-/// key's road, a run-out and the arena), places the boss and fills the level's figures in the model,
-/// then raises LevelEvents.Loaded. Lengths along the track are stretched by HeroSettings.SpeedScale,
-/// except the circles'.
+/// key's road, a run-out and the arena, the big one in a big-boss level), places the boss or the big boss and
+/// fills the level's figures in the model, then raises LevelEvents.Loaded. Lengths along the track are
+/// stretched by HeroSettings.SpeedScale, except the circles'.
 namespace Game::Controllers::Gameplay {
 
 class BuildLevelController : public Corvix::Essence::Controller {
@@ -29,7 +31,8 @@ public:
     static constexpr int RaycastDistance = 10;
     static const uint32_t RoadsLayerMask;
 
-    BuildLevelController(Views::Gameplay::BossView& bossView,
+    BuildLevelController(Views::Gameplay::BossView& bossView, Views::Gameplay::BigBossView& bigBossView,
+                         Views::Gameplay::BigBossTargetView& bigBossTargetView,
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
                          Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
                          Services::ObjectsFactory& factory, Configs::BuildLevelSettings& settings,
@@ -55,8 +58,11 @@ private:
     /// The road's height under a point of the level, 0 where there is none.
     float RoadHeightAt(Engine::Vec3 position) const;
     void PlaceBoss(float z);
+    void PlaceBigBoss(float z);
 
     Views::Gameplay::BossView& _bossView;
+    Views::Gameplay::BigBossView& _bigBossView;
+    Views::Gameplay::BigBossTargetView& _bigBossTargetView;
     std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
     Models::GameModel& _model;
     Services::CharacterScaleUtil& _scaleUtil;
