@@ -31,6 +31,8 @@ struct Sight {
     std::optional<Engine::Vec2> heroOnScreen;
     std::vector<Engine::Vec2> friends;
     std::vector<Engine::Vec2> foes;
+    /// The big boss's yaw while it stands in the level, in degrees: it punches where it faces.
+    std::optional<float> bigBossYaw;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
@@ -69,6 +71,8 @@ public:
 
 private:
     void Steer(const Sight& sight, Hands& hands);
+    /// Swipes out of the way of a big boss's punch that faces the hero; true when it has.
+    bool Dodge(const Sight& sight, Hands& hands);
     void Press(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
 
@@ -82,6 +86,10 @@ private:
     int _advertFrames = 0;
     float _steerX = 0;
     float _fingerX = -1;
+    /// Frames left of a dodging swipe, and the way it goes (+1 right, −1 left).
+    int _swipeFrames = 0;
+    float _swipeSide = 1;
+    int _dodges = 0;
 };
 
 } // namespace Autoplay

@@ -2,6 +2,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "game/world/big_boss/big_boss_view.h"
 #include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
@@ -55,6 +56,9 @@ Sight Look(Vec2 screenSize)
         if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
             mobs = context->Container().GetInstance<std::vector<Game::Views::Gameplay::MobView*>>();
+            if (const auto boss = context->Container().GetInstance<Game::Views::Gameplay::BigBossView>();
+                boss && boss->GetEntity().IsActiveInHierarchy())
+                sight.bigBossYaw = ToEuler(boss->GetEntity().Rotation()).y;
         }
     if (sight.model && mobs) {
         const Vec3 hero = sight.model->HeroPosition;
