@@ -1,5 +1,6 @@
 #include "autoplay.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 
 #include <algorithm>
@@ -69,6 +70,12 @@ bool IsFighting(HeroState state)
            state == HeroState::CounterAttacked || state == HeroState::Dodge;
 }
 
+/// The big-boss tutorial has a prompt to come: the player waits for the game to stop and ask.
+bool IsTutorialWaiting(const Game::Models::GameModel& model)
+{
+    return model.IsBigBossTutorial && model.BigBossTutorialStep != BigBossTutorialStep::None;
+}
+
 } // namespace
 
 void Player::Act(const Sight& sight, Hands& hands, bool& focus)
@@ -121,7 +128,8 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
         // Punches only a big boss that can be hit: a tap at an attacking one would end the tutorial's
         // wait for the tiring before it has come.
         const BigBossState boss = sight.model->BigBossState;
-        if (boss == BigBossState::Tired || boss == BigBossState::Beaten) {
+        const bool isAsked = !IsTutorialWaiting(*sight.model) || Time::Scale() == 0;
+        if ((boss == BigBossState::Tired || boss == BigBossState::Beaten) && isAsked) {
             hands.Tap(sight.screenSize * Vec2(0.5f, 0.4f));
             _cooldown = 4;
         }
@@ -146,8 +154,11 @@ bool Player::Dodge(const Sight& sight, Hands& hands)
     const float heroAngle = ToEuler(model.CameraPointerRotation).y + 180;
     if (std::abs(DeltaAngle(heroAngle, *sight.bigBossYaw)) > 30)
         return false;
-    // The tutorial asks for right, then left; the idle player does only what it is asked.
+    // The tutorial asks for right, then left, once it has stopped the game to ask; the idle player does
+    // only what it is asked.
     const BigBossTutorialStep step = model.BigBossTutorialStep;
+    if (IsTutorialWaiting(model) && Time::Scale() > 0)
+        return true;
     if (step == BigBossTutorialStep::FirstAttack)
         _swipeSide = 1;
     else if (step == BigBossTutorialStep::SecondAttack)

@@ -121,12 +121,13 @@ BigBossView& BuildBigBoss(Entity& boss)
     Entity& headTop = *skeleton.Node("HeadTop");
     // Sunk a little into the round head, so that the brim rests on it.
     Entity& skin = headTop.AddChild("Hat", {0, -0.05f, 0});
-    Entity& stars = headTop.AddChild("Stars", {0, 0.14f, 0});
-    const auto starMesh = Mesh(StarMesh(0.07f, 0.025f));
+    // Round the hat, clear of the widest brim, so that every hat leaves them in sight.
+    Entity& stars = headTop.AddChild("Stars", {0, 0.22f, 0});
+    const auto starMesh = Mesh(StarMesh(0.1f, 0.03f));
     for (int i = 0; i < 5; ++i) {
         const float a = 2 * Pi * static_cast<float>(i) / 5;
         Entity& star =
-            stars.AddChild("Star", {0.3f * std::cos(a), 0.03f * std::sin(3 * a), 0.3f * std::sin(a)});
+            stars.AddChild("Star", {0.5f * std::cos(a), 0.05f * std::sin(3 * a), 0.5f * std::sin(a)});
         star.SetLocalRotation(FromEuler({0, -Degrees(a) + 90, 0}));
         AddMesh(star, starMesh, Paint(Color::Rgb(0xFFD21F), "unlit"));
     }
