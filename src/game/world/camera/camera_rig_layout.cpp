@@ -40,7 +40,7 @@ constexpr std::array<Layout, 16> Layouts = {{
     {"WallBreaking", {0, 5, -7}, 55, 0.4f, {0.5f, 0.35f}},
     {"BigBoss", {0, 9, -25}, 55, 1.0f, {0.5f, 0.3f}},
     {"BigBossBeaten", {6, 8, -23}, 50, 0.8f, {0.5f, 0.3f}},
-    {"BigBossDefeated", {34, 8, -8}, 50, 0.6f, {0.5f, 0.35f}},
+    {"BigBossDefeated", {38, 9, -9}, 50, 0.6f, {0.56f, 0.35f}},
     {"BigBossVictory", {-9, 8, -22}, 50, 0.8f, {0.5f, 0.3f}},
     {"Dodge", {4, 9, -24}, 55, 0.3f, {0.5f, 0.3f}},
 }};
