@@ -508,3 +508,74 @@ TEST_F(BigBossTutorial, ARestartStartsOverUntilABigBossHasBeenDefeated)
 }
 
 } // namespace
+
+/// The shipped values, with the fight bars' damage: a player who answers the tutorial and then only
+/// taps loses, one who also dodges every punch wins, in and out of the tutorial.
+class ShippedBigBossFight : public BigBossFight {
+protected:
+    void SetUp() override
+    {
+        settings = *LoadSettings<BigBossFightingSettings>();
+        settings.FirstBigBossLevel = model.Level;
+        Start(true);
+    }
+
+    /// Plays until the boss is beaten or the hero has fallen; whether the boss was beaten.
+    bool Play(bool dodges)
+    {
+        const bool isTutorial = model.IsBigBossTutorial;
+        referee->heroDamage = isTutorial ? settings.HeroDamage.Max : settings.HeroDamage.Min;
+        referee->bossDamage = isTutorial ? settings.BossDamage.Min : settings.BossDamage.Max;
+        StartFight();
+        int dodge = 0;
+        bool beaten = false, failed = false;
+        const bool ended = RunUntil(
+            [&] {
+                const bool isAsking = model.BigBossTutorialStep != BigBossTutorialStep::None;
+                const bool isStill = Time::Scale() == 0;
+                // Out of the way of a punch that faces the hero, once.
+                const float bossYaw = ToEuler(boss->GetEntity().Rotation()).y;
+                const bool isAimedAt =
+                    std::abs(DeltaAngle(heroFight->CurrentAngle(), bossYaw)) <= settings.DamageAngleDelta;
+                if (model.BigBossState == BigBossState::Punch && model.HeroState == HeroState::Attack &&
+                    isAimedAt && (isAsking ? isStill : dodges)) {
+                    const BigBossTutorialStep step = model.BigBossTutorialStep;
+                    Send(Events::Swipe, step == BigBossTutorialStep::FirstAttack    ? Direction::Right
+                                        : step == BigBossTutorialStep::SecondAttack ? Direction::Left
+                                        : ++dodge % 2                               ? Direction::Left
+                                                                                    : Direction::Right);
+                }
+                if ((model.BigBossState == BigBossState::Tired ||
+                     model.BigBossState == BigBossState::Beaten) &&
+                    model.HeroState == HeroState::Attack && (!isAsking || isStill))
+                    Send(Events::TouchBegan, Vec3{});
+                const Texts heard = journal.Take();
+                beaten |= std::ranges::find(heard, "beaten") != heard.end();
+                failed |= std::ranges::find(heard, "failed") != heard.end();
+                return beaten || failed;
+            },
+            180);
+        EXPECT_TRUE(ended);
+        Time::SetScale(1);
+        return beaten;
+    }
+};
+
+TEST_F(ShippedBigBossFight, ADodgingPlayerBeatsTheBigBossAndOneWhoDoesNotLoses)
+{
+    struct Case {
+        bool isTutorial;
+        bool dodges;
+        bool wins;
+    };
+    for (const auto [isTutorial, dodges, wins] :
+         {Case{true, true, true}, {true, false, false}, {false, true, true}, {false, false, false}}) {
+        if (!isTutorial)
+            Preferences::SetInt(BigBossTutorialController::TutorialCompletedKey, 1);
+        Send(LevelEvents::Restart);
+        model.HeroHealth = model.BossHealth = 1;
+        model.IsTimeout = false;
+        ASSERT_EQ(model.IsBigBossTutorial, isTutorial);
+        EXPECT_EQ(Play(dodges), wins) << "tutorial " << isTutorial << ", dodges " << dodges;
+    }
+}
