@@ -69,15 +69,15 @@ std::vector<Vec2> Dome(float radius, float height, float y)
     return profile;
 }
 
-Entity& Part(Entity& hat, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at = {})
+Entity& Piece(Entity& hat, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at = {})
 {
-    Entity& part = hat.AddChild(name, at);
+    Entity& piece = hat.AddChild(name, at);
     auto material = std::make_shared<Material>("lit");
     material->SetColor("_Color", color);
-    auto& renderer = part.Add<MeshRenderer>();
+    auto& renderer = piece.Add<MeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.materials = {material};
-    return part;
+    return piece;
 }
 
 std::shared_ptr<Mesh> Ball(float radius)
@@ -87,61 +87,62 @@ std::shared_ptr<Mesh> Ball(float radius)
 
 void TopHat(Entity& hat)
 {
-    Part(hat, "Brim", Lathe({{0.3f, -0.01f}, {0.31f, 0.01f}, {0.3f, 0.03f}, {0.15f, 0.03f}}, "TopHatBrim"),
-         Color::Rgb(0x2B2B3A));
-    Part(hat, "Crown", Lathe({{0.17f, 0.02f}, {0.18f, 0.32f}, {0.17f, 0.34f}, {0, 0.34f}}, "TopHatCrown"),
-         Color::Rgb(0x2B2B3A));
-    Part(hat, "Band", Lathe(Roll(0.172f, 0.03f, 0.08f), "TopHatBand"), Color::Rgb(0xE53950));
+    Piece(hat, "Brim", Lathe({{0.3f, -0.01f}, {0.31f, 0.01f}, {0.3f, 0.03f}, {0.15f, 0.03f}}, "TopHatBrim"),
+          Color::Rgb(0x2B2B3A));
+    Piece(hat, "Crown", Lathe({{0.17f, 0.02f}, {0.18f, 0.32f}, {0.17f, 0.34f}, {0, 0.34f}}, "TopHatCrown"),
+          Color::Rgb(0x2B2B3A));
+    Piece(hat, "Band", Lathe(Roll(0.172f, 0.03f, 0.08f), "TopHatBand"), Color::Rgb(0xE53950));
 }
 
 void PartyHat(Entity& hat)
 {
-    Part(hat, "Cone",
-         Lathe({{0.19f, 0}, {0.14f, 0.12f}, {0.07f, 0.28f}, {0.01f, 0.4f}, {0, 0.41f}}, "PartyCone"),
-         Color::Rgb(0xFF5FA8));
-    Part(hat, "Stripe", Lathe(Roll(0.125f, 0.022f, 0.16f), "PartyStripe"), Color::Rgb(0x34C6F4));
-    Part(hat, "Trim", Lathe(Roll(0.19f, 0.03f, 0.01f), "PartyTrim"), Color::Rgb(0xFFD23F));
-    Part(hat, "Pompom", Ball(0.06f), Color::Rgb(0xFFD23F), {0, 0.42f, 0});
+    Piece(hat, "Cone",
+          Lathe({{0.19f, 0}, {0.14f, 0.12f}, {0.07f, 0.28f}, {0.01f, 0.4f}, {0, 0.41f}}, "PartyCone"),
+          Color::Rgb(0xFF5FA8));
+    Piece(hat, "Stripe", Lathe(Roll(0.125f, 0.022f, 0.16f), "PartyStripe"), Color::Rgb(0x34C6F4));
+    Piece(hat, "Trim", Lathe(Roll(0.19f, 0.03f, 0.01f), "PartyTrim"), Color::Rgb(0xFFD23F));
+    Piece(hat, "Pompom", Ball(0.06f), Color::Rgb(0xFFD23F), {0, 0.42f, 0});
 }
 
 void ChefHat(Entity& hat)
 {
-    Part(hat, "Band", Lathe({{0.2f, -0.02f}, {0.21f, 0.14f}, {0.2f, 0.15f}, {0, 0.15f}}, "ChefBand"),
-         Color::Rgb(0xF4F1EA));
-    Part(hat, "Puff",
-         Lathe({{0.18f, 0.12f}, {0.28f, 0.2f}, {0.31f, 0.3f}, {0.27f, 0.39f}, {0.16f, 0.44f}, {0, 0.45f}},
-               "ChefPuff"),
-         Color::Rgb(0xFFFFFF));
+    Piece(hat, "Band", Lathe({{0.2f, -0.02f}, {0.21f, 0.14f}, {0.2f, 0.15f}, {0, 0.15f}}, "ChefBand"),
+          Color::Rgb(0xF4F1EA));
+    Piece(hat, "Puff",
+          Lathe({{0.18f, 0.12f}, {0.28f, 0.2f}, {0.31f, 0.3f}, {0.27f, 0.39f}, {0.16f, 0.44f}, {0, 0.45f}},
+                "ChefPuff"),
+          Color::Rgb(0xFFFFFF));
 }
 
 void Beanie(Entity& hat)
 {
-    Part(hat, "Cap", Lathe(Dome(0.215f, 0.22f, 0.0f), "BeanieCap"), Color::Rgb(0x3D7BFF));
-    Part(hat, "Cuff", Lathe(Roll(0.215f, 0.045f, 0.02f), "BeanieCuff"), Color::Rgb(0xFFB400));
-    Part(hat, "Pompom", Ball(0.085f), Color::Rgb(0xFFFFFF), {0, 0.25f, 0});
+    Piece(hat, "Cap", Lathe(Dome(0.215f, 0.22f, 0.0f), "BeanieCap"), Color::Rgb(0x3D7BFF));
+    Piece(hat, "Cuff", Lathe(Roll(0.215f, 0.045f, 0.02f), "BeanieCuff"), Color::Rgb(0xFFB400));
+    Piece(hat, "Pompom", Ball(0.085f), Color::Rgb(0xFFFFFF), {0, 0.25f, 0});
 }
 
 void CowboyHat(Entity& hat)
 {
-    Part(hat, "Brim",
-         Lathe({{0.42f, 0.1f}, {0.44f, 0.12f}, {0.38f, 0.06f}, {0.25f, 0.02f}, {0.15f, 0.02f}}, "CowboyBrim"),
-         Color::Rgb(0xB06A2C));
-    Part(hat, "Crown",
-         Lathe({{0.19f, 0}, {0.2f, 0.18f}, {0.17f, 0.24f}, {0.08f, 0.22f}, {0, 0.2f}}, "CowboyCrown"),
-         Color::Rgb(0xB06A2C));
-    Part(hat, "Band", Lathe(Roll(0.197f, 0.025f, 0.05f), "CowboyBand"), Color::Rgb(0x4A2A12));
+    Piece(
+        hat, "Brim",
+        Lathe({{0.42f, 0.1f}, {0.44f, 0.12f}, {0.38f, 0.06f}, {0.25f, 0.02f}, {0.15f, 0.02f}}, "CowboyBrim"),
+        Color::Rgb(0xB06A2C));
+    Piece(hat, "Crown",
+          Lathe({{0.19f, 0}, {0.2f, 0.18f}, {0.17f, 0.24f}, {0.08f, 0.22f}, {0, 0.2f}}, "CowboyCrown"),
+          Color::Rgb(0xB06A2C));
+    Piece(hat, "Band", Lathe(Roll(0.197f, 0.025f, 0.05f), "CowboyBand"), Color::Rgb(0x4A2A12));
 }
 
 void VikingHelmet(Entity& hat)
 {
-    Part(hat, "Dome", Lathe(Dome(0.225f, 0.22f, -0.03f), "VikingDome"), Color::Rgb(0xA9B4C2));
-    Part(hat, "Rim", Lathe(Roll(0.225f, 0.035f, -0.02f), "VikingRim"), Color::Rgb(0xE0A526));
+    Piece(hat, "Dome", Lathe(Dome(0.225f, 0.22f, -0.03f), "VikingDome"), Color::Rgb(0xA9B4C2));
+    Piece(hat, "Rim", Lathe(Roll(0.225f, 0.035f, -0.02f), "VikingRim"), Color::Rgb(0xE0A526));
     const auto horn =
         Lathe({{0.05f, 0}, {0.04f, 0.1f}, {0.022f, 0.18f}, {0.004f, 0.24f}, {0, 0.245f}}, "Horn");
     for (const float side : {-1.0f, 1.0f}) {
-        Entity& part =
-            Part(hat, side < 0 ? "HornL" : "HornR", horn, Color::Rgb(0xFFF4D6), {side * 0.2f, 0.06f, 0});
-        part.SetLocalRotation(FromEuler({0, 0, -side * 62}));
+        Entity& piece =
+            Piece(hat, side < 0 ? "HornL" : "HornR", horn, Color::Rgb(0xFFF4D6), {side * 0.2f, 0.06f, 0});
+        piece.SetLocalRotation(FromEuler({0, 0, -side * 62}));
     }
 }
 
