@@ -50,6 +50,8 @@ struct Sight {
     float heroScale = 1;
     /// The gems not yet picked up, in the same measure.
     std::vector<Engine::Vec2> gems;
+    /// The big boss's yaw while it stands in the level, in degrees: it punches where it faces.
+    std::optional<float> bigBossYaw;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
@@ -98,6 +100,8 @@ private:
     void Steer(const Sight& sight, Hands& hands);
     /// The target, or the nearest place across the road that keeps the hero out of the lava ahead.
     float AroundLava(const Sight& sight, float target) const;
+    /// Swipes out of the way of a big boss's punch that faces the hero; true when it has.
+    bool Dodge(const Sight& sight, Hands& hands);
     void Press(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is
@@ -119,6 +123,10 @@ private:
     float _steerX = 0;
     float _lastHeroX = 0;
     float _fingerX = -1;
+    /// Frames left of a dodging swipe, and the way it goes (+1 right, −1 left).
+    int _swipeFrames = 0;
+    float _swipeSide = 1;
+    int _dodges = 0;
 };
 
 } // namespace Autoplay

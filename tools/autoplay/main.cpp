@@ -83,6 +83,11 @@ std::string Phase(const Autoplay::Sight& sight)
         sight.model ? fmt::format("{} {} {}{}", sight.model->Level, EnumName(sight.model->LevelType),
                                   EnumName(sight.model->HeroState), sight.model->IsRageMode ? " rage" : "")
                     : "loading";
+    // The big boss's fight has phases of its own: its punches, tiring, beating and fall, and the
+    // tutorial's prompts.
+    if (sight.model && sight.model->IsBigBossMode())
+        phase += fmt::format(" {} {}", EnumName(sight.model->BigBossState),
+                             EnumName(sight.model->BigBossTutorialStep));
     if (sight.isPopupOpen)
         for (const Ui::Button* button : sight.buttons)
             phase += " " + button->GetEntity().Name();

@@ -1,5 +1,6 @@
 #include "autoplay.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 
 using namespace Engine;
+using Game::Constants::BigBossState;
+using Game::Constants::BigBossTutorialStep;
 using Game::Constants::HeroState;
 
 namespace Autoplay {
@@ -130,12 +133,27 @@ bool IsFighting(HeroState state)
            state == HeroState::CounterAttacked || state == HeroState::Dodge;
 }
 
+/// The big-boss tutorial has a prompt to come: the player waits for the game to stop and ask.
+bool IsTutorialWaiting(const Game::Models::GameModel& model)
+{
+    return model.IsBigBossTutorial && model.BigBossTutorialStep != BigBossTutorialStep::None;
+}
+
 } // namespace
 
 void Player::Act(const Sight& sight, Hands& hands, bool& focus)
 {
     if (hands.IsBusy())
         return;
+    if (_swipeFrames > 0) {
+        // A swipe under way: the finger slides across, then lifts.
+        if (--_swipeFrames == 0)
+            hands.Release();
+        else
+            hands.Drag(sight.screenSize *
+                       Vec2(0.5f + _swipeSide * 0.08f * static_cast<float>(4 - _swipeFrames), 0.3f));
+        return;
+    }
     if (_style == Style::Random) {
         Scramble(sight, hands, focus);
         return;
@@ -163,8 +181,21 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
         return;
     }
     hands.Release();
+    if (IsFighting(state) && Dodge(sight, hands))
+        return;
     if (_cooldown > 0) {
         --_cooldown;
+        return;
+    }
+    if (IsFighting(state) && sight.model->IsBigBossMode()) {
+        // Punches only a big boss that can be hit: a tap at an attacking one would end the tutorial's
+        // wait for the tiring before it has come.
+        const BigBossState boss = sight.model->BigBossState;
+        const bool isAsked = !IsTutorialWaiting(*sight.model) || Time::Scale() == 0;
+        if ((boss == BigBossState::Tired || boss == BigBossState::Beaten) && isAsked) {
+            hands.Tap(sight.screenSize * Vec2(0.5f, 0.4f));
+            _cooldown = 4;
+        }
         return;
     }
     if (IsFighting(state)) {
@@ -174,6 +205,35 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
         return;
     }
     Press(sight, hands);
+}
+
+bool Player::Dodge(const Sight& sight, Hands& hands)
+{
+    const Game::Models::GameModel& model = *sight.model;
+    if (!model.IsBigBossMode() || !sight.bigBossYaw || model.BigBossState != BigBossState::Punch ||
+        model.HeroState != HeroState::Attack)
+        return false;
+    // The hero stands where the boss faces: the punch will land on it.
+    const float heroAngle = ToEuler(model.CameraPointerRotation).y + 180;
+    if (std::abs(DeltaAngle(heroAngle, *sight.bigBossYaw)) > 30)
+        return false;
+    // The tutorial asks for right, then left, once it has stopped the game to ask; the idle player does
+    // only what it is asked.
+    const BigBossTutorialStep step = model.BigBossTutorialStep;
+    if (IsTutorialWaiting(model) && Time::Scale() > 0)
+        return true;
+    if (step == BigBossTutorialStep::FirstAttack)
+        _swipeSide = 1;
+    else if (step == BigBossTutorialStep::SecondAttack)
+        _swipeSide = -1;
+    else if (_style == Style::Good && step == BigBossTutorialStep::None)
+        // Back and forth, so that the fight stays in front of the camera.
+        _swipeSide = ++_dodges % 2 == 0 ? 1.0f : -1.0f;
+    else
+        return false;
+    hands.Drag(sight.screenSize * Vec2(0.5f, 0.3f));
+    _swipeFrames = 4;
+    return true;
 }
 
 void Player::Press(const Sight& sight, Hands& hands)

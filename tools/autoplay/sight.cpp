@@ -3,6 +3,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scenes.h"
+#include "game/world/big_boss/big_boss_view.h"
 #include "game/world/gems/gem_view.h"
 #include "game/world/hero/hero_view.h"
 #include "game/world/keys/key_view.h"
@@ -77,6 +78,9 @@ Sight Look(Vec2 screenSize)
             lava = context->Container().GetInstance<std::vector<Game::Views::Gameplay::LavaColliderView*>>();
             keys = context->Container().GetInstance<std::vector<Game::Views::Gameplay::KeyView*>>();
             gems = context->Container().GetInstance<std::vector<Game::Views::Gameplay::GemView*>>();
+            if (const auto boss = context->Container().GetInstance<Game::Views::Gameplay::BigBossView>();
+                boss && boss->GetEntity().IsActiveInHierarchy())
+                sight.bigBossYaw = ToEuler(boss->GetEntity().Rotation()).y;
             using Game::Views::Gameplay::Obstacles::ObstacleView;
             if (auto obstacles = context->Container().GetInstance<std::vector<ObstacleView*>>())
                 sight.obstacles = *obstacles;

@@ -177,16 +177,17 @@ private:
     int _gemRushCount = 0;
 };
 
-/// One new thing at a time: steering onto a line of the hero's colour; one other colour to avoid; the
-/// third colour and a fork to choose a side at; slaloms between gates; then a lure beside a trap.
-void Design(Database& db)
+/// Follow the line as it moves across the road.
+void FollowTheLine(Database& db)
 {
-    // 0: follow the line as it moves across the road.
     db.AddLevel({Grid().Line(Hero, 4, 4, 28).Diagonal(Hero, 4, 0, 32, 48),
                  Grid().Line(Hero, 0, 0, 16).Diagonal(Hero, 0, 8, 20, 40).Line(Hero, 8, 44, 48),
                  Grid().Diagonal(Hero, 8, 4, 0, 20).Line(Hero, 4, 24, 48)});
+}
 
-    // 1: red crowds stand on the line; steer around them onto the green.
+/// Red crowds stand on the line; steer around them onto the green.
+void AvoidTheOtherColour(Database& db)
+{
     db.AddLevel(
         {Grid().Line(Hero, 4, 4, 20).Block(Red, 2, 6, 24, 28).Line(Hero, 0, 24, 36).Line(Hero, 8, 40, 48),
          Grid()
@@ -200,8 +201,11 @@ void Design(Database& db)
              .Line(Red, 0, 0, 48, 8)
              .Line(Red, 8, 0, 48, 8)
              .Slalom(Hero, 16, 48, 32, 4)});
+}
 
-    // 2: the third colour, and forks: a red spine splits the road, green on one side, yellow on the other.
+/// The third colour, and forks: a red spine splits the road, green on one side, yellow on the other.
+void ThirdColourAndForks(Database& db)
+{
     db.AddLevel(
         {Grid().Line(Hero, 4, 0, 12).Line(Red, 4, 16, 48, 4).Line(Hero, 1, 16, 48).Line(Yellow, 7, 16, 48),
          Grid()
@@ -218,8 +222,11 @@ void Design(Database& db)
              .Line(Red, 4, 28, 48, 4)
              .Line(Hero, 0, 28, 48)
              .Line(Yellow, 8, 28, 48)});
+}
 
-    // 3: slaloms through gates: each gate has one green gap between red and yellow.
+/// Slaloms through gates: each gate has one green gap between red and yellow.
+void SlalomGates(Database& db)
+{
     db.AddLevel({Grid()
                      .Slalom(Hero, 0, 48, 24, 4)
                      .Block(Red, 0, 0, 10, 14)
@@ -249,9 +256,12 @@ void Design(Database& db)
                      .Line(Yellow, 7, 0, 20)
                      .Line(Yellow, 1, 28, 48)
                      .Line(Hero, 7, 28, 48, 8)});
+}
 
-    // 4: a lure beside a trap: a thick green crowd right next to red, and a lean line of green far
-    // from both; then everything together.
+/// A lure beside a trap: a thick green crowd right next to red, and a lean line of green far from both; then
+/// everything together.
+void LureBesideTrap(Database& db)
+{
     db.AddLevel({Grid()
                      .Line(Hero, 0, 0, 48)
                      .Block(Hero, 4, 6, 12, 18)
@@ -276,9 +286,12 @@ void Design(Database& db)
                      .Block(Yellow, 0, 2, 8, 12)
                      .Block(Red, 6, 8, 24, 28)
                      .Block(Yellow, 0, 2, 40, 44)});
+}
 
-    // 5: the road's own shape: troughs to ride up the sides of, then split roads whose raised part
-    // carries the green line.
+/// The road's own shape: troughs to ride up the sides of, then split roads whose raised part carries the
+/// green line.
+void RoadShapes(Database& db)
+{
     db.AddLevel(LevelType::Regular,
                 {Piece(Grid().Slalom(Hero, 0, 48, 24, 4).Line(Red, 4, 8, 40, 16), RoadProfileType::Slide),
                  Piece(Grid().Line(Hero, 1, 0, 48).Line(Yellow, 7, 0, 48, 8), RoadProfileType::DoubleSlide),
@@ -288,15 +301,18 @@ void Design(Database& db)
                  Piece(Grid().Line(Hero, 6, 8, 48).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
 }
 
-/// Brick walls: first one after a long green line that any steady run fills, so the hero bursts
-/// through; then one behind roads whose middle is red all along, which only a run that keeps to the
-/// green lines at the sides grows big enough to break.
-void Walls(Database& db)
+/// A brick wall after a long green line that any steady run fills, so the hero bursts through.
+void FirstWall(Database& db)
 {
     db.AddLevel({Grid().Line(Hero, 4, 0, 20, 2).Diagonal(Hero, 4, 1, 22, 48, 2), Wall,
                  Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 0, 0, 20, 24).Block(Red, 8, 8, 36, 40),
                  Grid().Diagonal(Hero, 1, 6, 0, 24, 4).Line(Hero, 6, 28, 48, 4).Block(Yellow, 2, 2, 30, 40)});
+}
 
+/// A wall behind roads whose middle is red all along, which only a run that keeps to the green lines at the
+/// sides grows big enough to break.
+void StrongWall(Database& db)
+{
     db.AddLevel({Grid().Line(Hero, 1, 0, 48, 2).Block(Red, 4, 4, 0, 48).Block(Yellow, 8, 8, 10, 38),
                  Grid()
                      .Line(Hero, 7, 0, 20, 2)
@@ -308,12 +324,9 @@ void Walls(Database& db)
                  Grid().Slalom(Hero, 0, 48, 32, 4).Block(Red, 4, 4, 24, 28)});
 }
 
-/// Lava pits and painters, after the first levels: a pit in the middle with the line around it, pits
-/// on both sides with the line between them, and gates that change the hero's colour between roads, so
-/// the colour to follow changes with them. Every level also gets its key before its last road.
-void LavaAndPainters(Database& db)
+/// Lava, one pit at a time, always with a way round it along the hero's colour.
+void LavaPits(Database& db)
 {
-    // Lava, one pit at a time, always with a way round it along the hero's colour.
     db.AddLevel(
         {Grid()
              .Line(Hero, 4, 0, 8)
@@ -332,8 +345,11 @@ void LavaAndPainters(Database& db)
              .Lava(8, 28, 44)
              .Lava(4, 36, 44)
              .Line(Hero, 0, 34, 48)});
+}
 
-    // Painters between roads: a lure of the old colour after each gate, and lava to steer around.
+/// Painters between roads: a lure of the old colour after each gate, and lava to steer around.
+void Painters(Database& db)
+{
     db.AddLevel({Grid().Line(Hero, 4, 0, 20).Block(Red, 6, 8, 28, 36).Line(Hero, 2, 24, 48), Painter,
                  Grid()
                      .Line(Yellow, 4, 0, 12)
@@ -346,24 +362,26 @@ void LavaAndPainters(Database& db)
                  Grid().Line(Hero, 4, 0, 48).Lava(0, 12, 40).Lava(8, 12, 40)});
 }
 
-/// Moving traps, one kind after another, each after a short road to find the hero's colour again,
-/// and rotating circles whose ring of mobs turns under the hero.
-void Obstacles(Database& db)
+/// Spinning blades, a rolling spiked ball, a hammer, twin spinners; a turntable between.
+void FirstObstacles(Database& db)
 {
-    // Spinning blades, a rolling spiked ball, a hammer, twin spinners; a turntable between.
     db.AddLevel({Grid().Line(Hero, 4, 0, 24).Diagonal(Hero, 4, 1, 28, 48), Obstacle(0),
                  Grid().Line(Hero, 7, 0, 20).Block(Red, 2, 4, 8, 14), Obstacle(1), RotatingCircle,
                  Obstacle(2), Grid().Slalom(Hero, 0, 28, 28, 4).Block(Yellow, 6, 8, 20, 24), Obstacle(3),
                  Grid().Line(Hero, 4, 0, 16).Line(Red, 0, 4, 16, 4).Line(Red, 8, 4, 16, 4)});
-    // A gate with its button, swinging axes, a sweeper and closing saws, and two turntables.
+}
+
+/// A gate with its button, swinging axes, a sweeper and closing saws, and two turntables.
+void MoreObstacles(Database& db)
+{
     db.AddLevel({Grid().Line(Hero, 2, 0, 20).Line(Yellow, 6, 4, 20, 8), Obstacle(4), RotatingCircle,
                  Obstacle(5), Grid().Diagonal(Hero, 8, 4, 0, 24).Block(Red, 0, 2, 12, 18), Obstacle(6),
                  RotatingCircle, Obstacle(7), Grid().Line(Hero, 4, 0, 20).Block(Yellow, 0, 2, 4, 10)});
 }
 
-/// Regular roads with gems: a trail of gems leads along the green line, a gem circle rewards a clean
-/// run, and a lure of gems sits beside a red crowd.
-void Gems(Database& db)
+/// Gems: a trail of gems leads along the green line, a gem circle rewards a clean run, and a lure of gems
+/// sits beside a red crowd.
+void GemTrails(Database& db)
 {
     db.AddLevel(
         {Grid().Line(Hero, 4, 0, 20).Line(Gem, 4, 24, 48, 2).Line(Hero, 1, 24, 48).Block(Red, 6, 8, 28, 36),
@@ -431,11 +449,12 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     Database db;
-    Design(db);
-    Walls(db);
-    LavaAndPainters(db);
-    Obstacles(db);
-    Gems(db);
+    // One new thing at a time. Levels 4, 9, 14 ... end in a big boss, and 5, 10, 15 ... are first
+    // played as gem rushes.
+    for (const auto level :
+         {FollowTheLine, AvoidTheOtherColour, ThirdColourAndForks, FirstWall, SlalomGates, GemTrails,
+          FirstObstacles, LavaPits, RoadShapes, LureBesideTrap, MoreObstacles, Painters, StrongWall})
+        level(db);
     GemRushes(db);
     Engine::Files::Write(path, Engine::Json::Write(db.levels, Engine::Json::Form::Asset) + "\n");
     fmt::print("{}: {} levels, {} roads\n", path, db.levels._levels.size(), db.levels._roads.size());

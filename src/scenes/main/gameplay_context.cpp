@@ -16,6 +16,9 @@
 #include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
 #include "game/services/wall_builder.h"
+#include "game/world/big_boss/big_boss_controller.h"
+#include "game/world/big_boss/big_boss_tutorial_controller.h"
+#include "game/world/big_boss/hero_big_boss_fighting_controller.h"
 #include "game/world/boss/boss_controller.h"
 #include "game/world/boss/hero_fighting_controller.h"
 #include "game/world/camera/camera_controller.h"
@@ -146,6 +149,8 @@ void GameplayContext::InstallBindings()
     // Views
     BindInstance(_mainCamera);
     BindFromHierarchy<BossView>();
+    BindFromHierarchy<BigBossView>();
+    BindFromHierarchy<BigBossTargetView>();
     BindFromHierarchy<BreakableWallView>();
     BindFromHierarchy<CameraView>();
     BindFromHierarchy<ChestView>();
@@ -232,6 +237,9 @@ void GameplayContext::InstallBindings()
         {.Type = typeid(PowerBarController), .IsRegular = true},
         {.Type = typeid(EnergyBarController), .IsRegular = true, .IsBigBoss = true},
         {.Type = typeid(HealthBarsController), .IsRegular = true, .IsBigBoss = true},
+        {.Type = typeid(BigBossController), .IsBigBoss = true},
+        {.Type = typeid(BigBossTutorialController), .IsBigBoss = true},
+        {.Type = typeid(HeroBigBossFightingController), .IsBigBoss = true},
         {.Type = typeid(TimeoutBarController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(MultiplierBonusController), .IsBigBoss = true, .IsGemRush = true},
         {.Type = typeid(ChestController), .IsGemRush = true},
@@ -244,6 +252,9 @@ void GameplayContext::InstallBindings()
     BindController<FinishTrackController>().NonLazy();
     BindController<HealthBarsController>().NonLazy();
     BindController<HeroFightingController>().NonLazy();
+    BindController<BigBossController>().NonLazy();
+    BindController<BigBossTutorialController>().NonLazy();
+    BindController<HeroBigBossFightingController>().NonLazy();
     BindController<TimeoutBarController>().NonLazy();
     BindController<MultiplierBonusController>().NonLazy();
     BindController<ChestController>().NonLazy();

@@ -18,6 +18,7 @@ void BuildMainScene(Entity& root)
     BuildFightObjects(*world.Find("Level"));
     BuildChestObjects(*world.Find("Level"));
     BuildRageObjects(*world.Find("Level"));
+    BuildBigBossObjects(*world.Find("Level"));
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);

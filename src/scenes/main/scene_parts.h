@@ -18,6 +18,8 @@ namespace GameScenes {
 /// The main camera, the sun, the sky and the sea, and the sixteen cameras of the rig.
 Engine::Camera& BuildWorldObjects(Engine::Entity& world);
 
+/// The big boss with its hats, and the marker of its punches, in the built level's space.
+void BuildBigBossObjects(Engine::Entity& level);
 /// The boss, and the record wall across the finish track, in the built level's space.
 void BuildFightObjects(Engine::Entity& level);
 /// The gem-rush chest, hidden until a gem-rush level shows it, in the built level's space.

@@ -25,6 +25,8 @@ Engine::ObjectTemplate<Game::Views::Gameplay::CircleView>
 CircleTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::ArenaView>
 ArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
+Engine::ObjectTemplate<Game::Views::Gameplay::BigArenaView>
+BigArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::RoadView> RoadTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::MobView> MobTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::PainterView> PainterTemplate();

@@ -60,6 +60,16 @@ ObjectTemplate<ArenaView> ArenaTemplate(const Game::Configs::BuildLevelSettings&
             }};
 }
 
+ObjectTemplate<BigArenaView> BigArenaTemplate(const Game::Configs::BuildLevelSettings& settings)
+{
+    const float radius = settings.BigArenaSize * 0.5f;
+    return {"ArenaBig", [radius](Entity& arena) -> BigArenaView& {
+                return arena.Add<BigArenaView>(
+                    AddTrackPiece(arena, TrackMeshes::Platform(radius, radius, true, false),
+                                  TrackMeshes::PlatformCollider(radius, radius)));
+            }};
+}
+
 ObjectTemplate<RoadView> RoadTemplate()
 {
     return {"Road", [](Entity& road) -> RoadView& {
@@ -76,6 +86,7 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     templates->StartCircleTemplate = StartCircleTemplate();
     templates->CircleTemplate = CircleTemplate(*settings);
     templates->ArenaTemplate = ArenaTemplate(*settings);
+    templates->bigArenaTemplate = BigArenaTemplate(*settings);
     templates->RoadTemplate = RoadTemplate();
     templates->MobTemplate = MobTemplate();
     templates->GemTemplate = GemTemplate();

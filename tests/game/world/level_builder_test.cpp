@@ -48,6 +48,35 @@ TEST_F(LevelBuilder, LaysTheTrackOutWithRunInKeyRoadRunOutAndArena)
     EXPECT_EQ(Roads(), (Z{{0, 12}, {12, 32}, {32, 40}, {40, 50}, {50, 66}}));
 }
 
+TEST_F(LevelBuilder, ABigBossLevelEndsInTheBigArenaWithTheBigBossAtItsCentre)
+{
+    settings.BigArenaSize = 30;
+    UseLevels(Levels({{1}, {1}}) + R"(, "_roads": [)" + Road(1, "Flat", 3, {{"MobA", 4, 0, 1}}) + "]");
+    Start();
+
+    model.LevelType = LevelType::BigBoss;
+    Load(1);
+    EXPECT_TRUE(dynamic_cast<BigArenaView*>(Segments().back()));
+    const float arenaZ = Segments().back()->GetEntity().LocalPosition().z;
+    EXPECT_TRUE(IsNear(bigBossView->GetEntity().LocalPosition(), {0, 0, arenaZ + 15}));
+    EXPECT_TRUE(IsNear(model.BossPosition, {0, 0, arenaZ + 15}));
+    EXPECT_TRUE(bigBossView->GetEntity().IsActiveSelf());
+    EXPECT_TRUE(bigBossTargetView->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(bossView->GetEntity().IsActiveSelf());
+    // One mob of the hero's colour against a delta of 1: a big boss of level 0, not raised to 1.
+    EXPECT_EQ(model.HeroMaxLevel, 1);
+    EXPECT_EQ(model.BossLevel, 0);
+    EXPECT_EQ(model.HeroTargetLevel, 0);
+
+    model.LevelType = LevelType::Regular;
+    Load(1);
+    EXPECT_TRUE(dynamic_cast<ArenaView*>(Segments().back()));
+    EXPECT_TRUE(bossView->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(bigBossView->GetEntity().IsActiveSelf());
+    EXPECT_FALSE(bigBossTargetView->GetEntity().IsActiveSelf());
+    EXPECT_EQ(model.BossLevel, 1);
+}
+
 TEST_F(LevelBuilder, CountsEachRowOfHeroColouredMobsOnceTowardTheHerosReach)
 {
     settings.RoadStartSize = 0;

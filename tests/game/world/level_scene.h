@@ -11,6 +11,7 @@
 #include "framework/framework_test.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/world/big_boss/big_boss_layout.h"
 #include "game/world/boss/boss_layout.h"
 #include "game/world/chest/chest_layout.h"
 #include "game/world/gems/gems_controller.h"
@@ -192,6 +193,8 @@ protected:
              level.AddChild("Items"), level.AddChild("Lava"), level.AddChild("Eggs")});
         bossView = &Game::Views::Gameplay::BuildBoss(Entity::Create("Boss"));
         chestView = &Game::Views::Gameplay::BuildChest(Entity::Create("Chest"));
+        bigBossView = &Game::Views::Gameplay::BuildBigBoss(Entity::Create("BigBoss"));
+        bigBossTargetView = &Game::Views::Gameplay::BuildBigBossTarget(Entity::Create("BigBossTarget"), 5);
         Entity& path = Entity::Create("MergedPath");
         pathView = &path.Add<Game::Views::Gameplay::PathView>({path.Add<MeshRenderer>()});
 
@@ -303,6 +306,8 @@ protected:
             c.BindInstance(*levelView);
             c.BindInstance(*chestView);
             c.BindInstance(*bossView);
+            c.BindInstance(*bigBossView);
+            c.BindInstance(*bigBossTargetView);
             c.BindInstance(*pathView);
             c.BindInstance(model);
             c.BindInstance(settings);
@@ -402,6 +407,8 @@ protected:
     Game::Views::Gameplay::LevelView* levelView = nullptr;
     Game::Views::Gameplay::BossView* bossView = nullptr;
     Game::Views::Gameplay::ChestView* chestView = nullptr;
+    Game::Views::Gameplay::BigBossView* bigBossView = nullptr;
+    Game::Views::Gameplay::BigBossTargetView* bigBossTargetView = nullptr;
     Game::Views::Gameplay::PathView* pathView = nullptr;
     TestContext* context = nullptr;
     Engine::RigidBody* hero = nullptr;

@@ -27,7 +27,8 @@ struct Layout {
 // the pointer, which the fight puts between the fighters and the finishing blow moves onto the boss.
 // Their zoom, tilt and pan come from the settings by the fighters' size. The Losing camera follows the
 // boss's feet, from in front of it and far enough back that the biggest boss stands whole low on the
-// screen, under the revive popup.
+// screen, under the revive popup. The big boss's cameras look at its centre from far behind the hero,
+// who circles it 8 m out, so that the giant stands whole.
 constexpr std::array<Layout, 16> Layouts = {{
     {"Idle", {0, 0, 0}, 50, 0, {0.5f, 0.4f}},
     {"Running", {0, 7, -9}, 55, 0.8f, {0.5f, 0.3f}},
@@ -40,11 +41,11 @@ constexpr std::array<Layout, 16> Layouts = {{
     {"GemRush", {2.5f, 9.5f, -11}, 55, 0.8f, {0.5f, 0.3f}},
     {"ChestOpen", {3, 7, -12}, 50, 1.0f, {0.5f, 0.35f}},
     {"WallBreaking", {0, 5, -7}, 55, 0.4f, {0.5f, 0.35f}},
-    {"BigBoss", {0, 6, -11}, 55, 1.0f, {0.5f, 0.3f}},
-    {"BigBossBeaten", {3, 6, -10}, 50, 0.8f, {0.5f, 0.3f}},
-    {"BigBossDefeated", {6, 3, 4}, 50, 0.6f, {0.5f, 0.45f}},
-    {"BigBossVictory", {-5, 4, 7}, 50, 0.8f, {0.5f, 0.4f}},
-    {"Dodge", {4, 5, -9}, 55, 0.3f, {0.5f, 0.3f}},
+    {"BigBoss", {0, 9, -25}, 55, 1.0f, {0.5f, 0.3f}},
+    {"BigBossBeaten", {6, 8, -23}, 50, 0.8f, {0.5f, 0.3f}},
+    {"BigBossDefeated", {38, 9, -9}, 50, 0.6f, {0.56f, 0.35f}},
+    {"BigBossVictory", {-9, 8, -22}, 50, 0.8f, {0.5f, 0.3f}},
+    {"Dodge", {4, 9, -24}, 55, 0.3f, {0.5f, 0.3f}},
 }};
 
 } // namespace

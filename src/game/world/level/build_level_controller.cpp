@@ -39,14 +39,15 @@ bool IsSplit(RoadProfileType profile)
 } // namespace
 
 BuildLevelController::BuildLevelController(
-    ChestView& chestView, BossView& bossView, std::vector<PathSegmentView*>& pathSegments,
-    std::vector<Obstacles::ObstacleView*>& obstacles, Models::GameModel& model,
-    Services::CharacterScaleUtil& scaleUtil, Services::ObjectsFactory& factory,
+    ChestView& chestView, BossView& bossView, BigBossView& bigBossView, BigBossTargetView& bigBossTargetView,
+    std::vector<PathSegmentView*>& pathSegments, std::vector<Obstacles::ObstacleView*>& obstacles,
+    Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil, Services::ObjectsFactory& factory,
     Configs::BuildLevelSettings& settings, Services::WallBuilder& wallBuilder,
     Configs::WallSettings& wallSettings, Configs::HeroSettings& heroSettings,
     Configs::ObstaclesSettings& obstaclesSettings, Configs::GemRushSettings& gemRushSettings,
     Services::ColorUtil& colorUtil, DataTypes::LevelsData& levelsData)
-    : _chestView(chestView), _bossView(bossView), _pathSegments(pathSegments), _obstacles(obstacles),
+    : _chestView(chestView), _bossView(bossView), _bigBossView(bigBossView),
+      _bigBossTargetView(bigBossTargetView), _pathSegments(pathSegments), _obstacles(obstacles),
       _model(model), _scaleUtil(scaleUtil), _factory(factory), _settings(settings), _wallBuilder(wallBuilder),
       _wallSettings(wallSettings), _heroSettings(heroSettings), _obstaclesSettings(obstaclesSettings),
       _gemRushSettings(gemRushSettings), _colorUtil(colorUtil), _levelsData(levelsData)
@@ -154,17 +155,36 @@ void BuildLevelController::LoadLevel(LevelType type)
     _model.HeroMaxLevel = std::max(_model.HeroMaxLevel, 1);
     _model.HeroTargetLevel = std::max(_model.HeroTargetLevel, 1);
     CreateRoadSegment(z, _settings.LastSegmentScale, RoadProfileType::Flat, false);
-    _pathSegments.push_back(&_factory.Instantiate<ArenaView>(z));
+    const bool isBigBoss = type == LevelType::BigBoss;
+    if (isBigBoss)
+        _pathSegments.push_back(&_factory.Instantiate<BigArenaView>(z));
+    else
+        _pathSegments.push_back(&_factory.Instantiate<ArenaView>(z));
     _chestView.SetVisibility(isGemRush);
-    _bossView.GetEntity().SetActive(_model.LevelType == LevelType::Regular);
+    _bossView.SetVisibility(type == LevelType::Regular);
+    _bigBossView.SetVisibility(isBigBoss);
+    _bigBossTargetView.SetVisibility(isBigBoss);
     if (isGemRush) {
         Engine::Entity& chest = _chestView.GetEntity();
         Engine::Vec3 position = chest.LocalPosition();
         position.z = z + _settings.ArenaSize * 0.5f;
         chest.SetLocalPosition(position);
+    } else if (isBigBoss) {
+        PlaceBigBoss(z);
     } else {
         PlaceBoss(z);
     }
+}
+
+void BuildLevelController::PlaceBigBoss(float z)
+{
+    const Engine::Vec3 position(0, 0, z + _settings.BigArenaSize * 0.5f);
+    _bigBossView.GetEntity().SetLocalPosition(position);
+    _model.BossPosition = position;
+    // Few mobs on the way can leave the big boss at level 0 or below.
+    _model.BossLevel = _maxHeroLevel - _bossLevelDelta;
+    _model.HeroTargetLevel = _model.BossLevel;
+    _model.HeroMaxLevel = _maxHeroLevel;
 }
 
 void BuildLevelController::PlaceBoss(float z)

@@ -14,6 +14,8 @@
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/services/wall_builder.h"
+#include "game/world/big_boss/big_boss_target_view.h"
+#include "game/world/big_boss/big_boss_view.h"
 #include "game/world/boss/boss_view.h"
 #include "game/world/chest/chest_view.h"
 #include "game/world/obstacles/obstacle_view.h"
@@ -25,11 +27,11 @@
 /// Turns the current level of the database into the objects of the game scene on LevelEvents.Load:
 /// it clears the last level, shuffles the colour order, applies the difficulty table, lays the track
 /// out along +z from the level's origin (the start circle, a run-in, the segments with their mobs, the
-/// key's road, the brick walls, a run-out and the arena), places the boss, or on a gem-rush level the
-/// chest, and fills the level's figures in the model, then raises LevelEvents.Loaded. A gem-rush level
-/// keeps only its gem-rush roads and runs at the gem rush's own speed. Lengths along the track are
-/// stretched by
-/// HeroSettings.SpeedScale, except the circles'.
+/// key's road, the brick walls, a run-out and the arena, the big one in a big-boss level), places the
+/// boss, the big boss or, on a gem-rush level, the chest, and fills the level's figures in the model,
+/// then raises LevelEvents.Loaded. A gem-rush level keeps only its gem-rush roads and runs at the gem
+/// rush's own speed. Lengths along the track are stretched by HeroSettings.SpeedScale, except the
+/// circles'.
 namespace Game::Controllers::Gameplay {
 
 class BuildLevelController : public Corvix::Essence::Controller {
@@ -41,6 +43,8 @@ public:
     static const uint32_t RoadsLayerMask;
 
     BuildLevelController(Views::Gameplay::ChestView& chestView, Views::Gameplay::BossView& bossView,
+                         Views::Gameplay::BigBossView& bigBossView,
+                         Views::Gameplay::BigBossTargetView& bigBossTargetView,
                          std::vector<Views::Gameplay::PathSegmentView*>& pathSegments,
                          std::vector<Views::Gameplay::Obstacles::ObstacleView*>& obstacles,
                          Models::GameModel& model, Services::CharacterScaleUtil& scaleUtil,
@@ -83,9 +87,12 @@ private:
     /// The road's height under a point of the level, 0 where there is none.
     float RoadHeightAt(Engine::Vec3 position) const;
     void PlaceBoss(float z);
+    void PlaceBigBoss(float z);
 
     Views::Gameplay::ChestView& _chestView;
     Views::Gameplay::BossView& _bossView;
+    Views::Gameplay::BigBossView& _bigBossView;
+    Views::Gameplay::BigBossTargetView& _bigBossTargetView;
     std::vector<Views::Gameplay::PathSegmentView*>& _pathSegments;
     std::vector<Views::Gameplay::Obstacles::ObstacleView*>& _obstacles;
     Models::GameModel& _model;
