@@ -71,6 +71,7 @@ struct Attempt {
     std::string type;
     double start = 0;
     std::string result;
+    std::string after;
     double seconds = 0;
     double reportAt = 0;
 };
@@ -243,9 +244,10 @@ int main(int argc, char** argv)
                                .type = EnumName(model->LevelType),
                                .start = Time::UnscaledNow()};
                 };
-                observer->attemptEnded = [&](const std::string& result) {
+                observer->attemptEnded = [&](const std::string& result, const std::string& after) {
                     // The gems of a win fly into the balance after its popup: counted a little later.
                     attempt.result = result;
+                    attempt.after = after;
                     attempt.seconds = Time::UnscaledNow() - attempt.start;
                     attempt.reportAt = Time::UnscaledNow() + 3;
                     finished.push_back(attempt);
@@ -260,8 +262,9 @@ int main(int argc, char** argv)
         while (!finished.empty() &&
                (finished.front().reportAt <= Time::UnscaledNow() || frame + 1 == options.frames)) {
             const Attempt& done = finished.front();
-            fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{}}}\n",
-                       done.level, done.type, done.result, done.seconds, earnedGems);
+            fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{},"
+                       "\"after\":\"{}\"}}\n",
+                       done.level, done.type, done.result, done.seconds, earnedGems, done.after);
             earnedGems = 0;
             std::fflush(stdout);
             finished.pop_front();

@@ -30,19 +30,19 @@ Observer::Observer()
         moved();
     });
     // The win's popups end in the next level, a loss in a restart or a revive.
-    AddListener(LevelEvents::Next, &Observer::Finish);
-    AddListener(LevelEvents::Restart, &Observer::Finish);
-    AddListener(Events::Revive, [this](FailType) { Finish(); });
+    AddListener(LevelEvents::Next, [this] { Finish("next"); });
+    AddListener(LevelEvents::Restart, [this] { Finish("restart"); });
+    AddListener(Events::Revive, [this](FailType) { Finish("revive"); });
 }
 
-void Observer::Finish()
+void Observer::Finish(const char* after)
 {
     if (progressed)
         progressed();
     if (_result.empty())
         return;
     if (attemptEnded)
-        attemptEnded(std::exchange(_result, {}));
+        attemptEnded(std::exchange(_result, {}), after);
 }
 
 } // namespace Autoplay

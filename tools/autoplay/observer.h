@@ -14,15 +14,16 @@ class Observer : public Corvix::Essence::Controller {
 public:
     Observer();
 
-    /// "won" or the FailType's name; raised when the attempt's popups are done with.
-    std::function<void(const std::string& result)> attemptEnded;
+    /// "won" or the FailType's name, and what came of it: "next" (the next level), "restart" or
+    /// "revive"; raised when the attempt's popups are done with.
+    std::function<void(const std::string& result, const std::string& after)> attemptEnded;
     /// A run has begun.
     std::function<void()> started;
     /// Anything that moves the game on.
     std::function<void()> progressed;
 
 private:
-    void Finish();
+    void Finish(const char* after);
 
     std::string _result;
 };
