@@ -5,6 +5,7 @@
 #include "game/data/game_enums.h"
 #include "game/data/game_model.h"
 #include "game/data/obstacles_settings.h"
+#include "game/world/camera/game_camera_type.h"
 #include "game/world/obstacles/obstacle_view.h"
 
 #include <map>
@@ -50,6 +51,8 @@ struct Sight {
     float heroScale = 1;
     /// The gems not yet picked up, in the same measure.
     std::vector<Engine::Vec2> gems;
+    /// The camera of the rig that the game has asked for.
+    std::optional<Game::Constants::GameCameraType> camera;
     /// The big boss's yaw while it stands in the level, in degrees: it punches where it faces.
     std::optional<float> bigBossYaw;
 

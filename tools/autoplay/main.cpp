@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 using namespace Engine;
@@ -89,6 +90,9 @@ std::string Phase(const Autoplay::Sight& sight)
     if (sight.model && sight.model->IsBigBossMode())
         phase += fmt::format(" {} {}", EnumName(sight.model->BigBossState),
                              EnumName(sight.model->BigBossTutorialStep));
+    // Each camera of the rig, as it takes over.
+    if (sight.camera)
+        phase += fmt::format(" camera {}", EnumName(*sight.camera));
     if (sight.isPopupOpen)
         for (const Ui::Button* button : sight.buttons)
             phase += " " + button->GetEntity().Name();
@@ -279,8 +283,12 @@ int main(int argc, char** argv)
             lastPhase = phase;
             shotAt = frame + 30;
         }
-        if (frame == shotAt || (window && options.shotsEvery > 0 && frame % options.shotsEvery == 0))
+        if (frame == shotAt || (window && options.shotsEvery > 0 && frame % options.shotsEvery == 0)) {
             ScreenCapture::Save(fmt::format("{}/{:06}.png", options.shotsFolder, frame));
+            // What each picture shows, for whoever looks through them.
+            std::ofstream(options.shotsFolder + "/phases.txt", std::ios::app)
+                << fmt::format("{:06} {}\n", frame, lastPhase);
+        }
 
         hands.BeginFrame();
         bool focus = hasFocus;

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scenes.h"
 #include "game/world/big_boss/big_boss_view.h"
+#include "game/world/camera/camera_view.h"
 #include "game/world/gems/gem_view.h"
 #include "game/world/hero/hero_view.h"
 #include "game/world/keys/key_view.h"
@@ -78,6 +79,8 @@ Sight Look(Vec2 screenSize)
             lava = context->Container().GetInstance<std::vector<Game::Views::Gameplay::LavaColliderView*>>();
             keys = context->Container().GetInstance<std::vector<Game::Views::Gameplay::KeyView*>>();
             gems = context->Container().GetInstance<std::vector<Game::Views::Gameplay::GemView*>>();
+            if (const auto camera = context->Container().GetInstance<Game::Views::Gameplay::CameraView>())
+                sight.camera = camera->CurrentType();
             if (const auto boss = context->Container().GetInstance<Game::Views::Gameplay::BigBossView>();
                 boss && boss->GetEntity().IsActiveInHierarchy())
                 sight.bigBossYaw = ToEuler(boss->GetEntity().Rotation()).y;
