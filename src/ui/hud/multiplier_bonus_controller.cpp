@@ -17,15 +17,23 @@ MultiplierBonusController::MultiplierBonusController(Views::Hud::MultiplierBonus
     AddListener(LevelEvents::Loaded, [this] { _view.Hide(false); });
     AddListener(LevelEvents::Restart, [this] { _view.Hide(false); });
     AddListener(LevelEvents::Completed, [this] { _view.Hide(false); });
+    // The view shows the level's own multiplier from the start, not the last level's until the first
+    // rise.
     AddListener(Events::StartFighting, [this] {
         if (_model.IsGemRushMode())
-            _view.Show(false);
+            Show();
     });
     AddListener(BigBossEvents::Beaten, [this] {
         if (_model.IsBigBossMode())
-            _view.Show(false);
+            Show();
     });
     AddListener(Events::IncreaseMultiplierBonus, &MultiplierBonusController::OnIncrease);
+}
+
+void MultiplierBonusController::Show()
+{
+    _view.SetMultiplier(_model.ActiveMultiplier);
+    _view.Show(false);
 }
 
 void MultiplierBonusController::OnIncrease()

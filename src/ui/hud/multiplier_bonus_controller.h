@@ -8,9 +8,8 @@
 
 namespace Game::Controllers::Hud {
 
-/// Shows the reward multiplier at the gem rush's chest and once the big boss is beaten, and writes the
-/// model's ActiveMultiplier into it, with a pulse, each time it grows. Until the first rise the view
-/// keeps the text the scene gave it.
+/// Shows the reward multiplier at the gem rush's chest and once the big boss is beaten, with the model's
+/// ActiveMultiplier as it stands, and writes it again, with a pulse, each time it grows.
 class MultiplierBonusController : public Corvix::Essence::Controller {
 public:
     static const int32_t PulseTrigger;
@@ -18,6 +17,7 @@ public:
     MultiplierBonusController(Views::Hud::MultiplierBonusView& view, Models::GameModel& model);
 
 private:
+    void Show();
     void OnIncrease();
 
     Views::Hud::MultiplierBonusView& _view;

@@ -112,7 +112,7 @@ TEST_F(GemRush, HitsRaiseTheMultiplierAndTheViewFollows)
     Send(*context, Events::StartFighting);
     RunFrames(30);
     EXPECT_TRUE(view->GetEntity().IsActiveSelf());
-    EXPECT_EQ(view->MultiplierText(), "X3.0") << "the scene's text stands until the first rise";
+    EXPECT_EQ(view->MultiplierText(), "X1.0") << "the level's own multiplier, not the last one's";
 
     Send(*context, Events::ChestDamage);
     Send(*context, Events::ChestDamage);
