@@ -53,7 +53,7 @@ void BuildLimitedOfferPopup(Entity& popups)
     AddPicture(panel, "Gem", "icon_gem", {-290, 120}, {130, 130});
     Text& gems = AddLabel(panel, "Gems", "2,000", {-95, 120}, {260, 110}, 90, Palette::White, Look::Ink);
     gems.SetBestFit(true, 54);
-    AddLabel(panel, "Plus", "+", {85, 120}, {70, 100}, 84, Palette::White, Look::Ink);
+    AddLabel(panel, "Plus", "+", {85, 120}, {100, 120}, 84, Palette::White, Look::Ink);
     AddPicture(panel, "Hat", "popup_hat", {250, 135}, {180, 150}, Palette::Gold);
     AddInk(panel, "HatLabel", "offer_hat", {250, 30}, {330, 60}, 40);
 
@@ -138,7 +138,8 @@ void BuildProgressPopup(Entity& popups)
     Image& shadow = *AddPicture(hat, "Shadow", "popup_hat", {}, {220, 183}, Look::HatShadow).Get<Image>();
     Image& fill = *AddPicture(hat, "Fill", "popup_hat", {}, {220, 183}, Palette::Gold).Get<Image>();
     AddInk(panel, "NextHat", "progress_next_hat", {160, 40}, {360, 60}, 44);
-    Text& percent = AddLabel(panel, "Percent", "0%", {160, -45}, {300, 110}, 96, Palette::Gold, Look::Ink);
+    Text& percent = AddLabel(panel, "Percent", "0%", {160, -50}, {320, 140}, 96, Palette::Gold, Look::Ink);
+    percent.SetBestFit(true, 60);
 
     std::vector<Image*> keys;
     for (int i = 0; i < 3; ++i)
