@@ -8,10 +8,12 @@
 #include "game/context/inputs/swipe_controller.h"
 #include "game/context/inputs/touch_controller.h"
 #include "game/context/slow_mo_controller.h"
+#include "game/data/chest_room_model.h"
 #include "game/data/common_settings.h"
 #include "game/data/game_flags.h"
 #include "game/data/game_model.h"
 #include "game/data/limited_offer_popup_settings.h"
+#include "game/data/skin_shop_model.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
@@ -291,6 +293,12 @@ void GameplayContext::InstallBindings()
     BindController<Ads::InterstitialController>();
     BindController<Features::Infra::Controllers::LocalizationController>();
     BindController<Ads::RewardedVideoController>();
+
+    // The hat shop
+    Bind<Features::SkinShop::SkinShopModel>();
+
+    // The chest room
+    Bind<Features::ChestRoom::ChestRoomModel>();
 }
 
 } // namespace Game
