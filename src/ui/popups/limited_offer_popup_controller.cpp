@@ -68,7 +68,13 @@ void LimitedOfferPopupController::OnBuy()
                   DataTypes::ClaimRewardsData(Constants::RewardType::Gems, _settings.GemsAmount,
                                               _view.BuyButtonPosition()));
     _view.SetInteractable(false);
-    DelayedCall(_settings.PopupHideDelay, [this] { Hide(); });
+    DelayedCall(_settings.PopupHideDelay, [this] {
+        Hide();
+        _popupsManager.ShowPopup(
+            PopupType::Skin,
+            std::make_shared<DataTypes::SkinPopupData>(
+                Features::SkinShop::DataTypes::SkinShopSkinType::Premium, _settings.SkinIndex));
+    });
 }
 
 void LimitedOfferPopupController::OnClose()

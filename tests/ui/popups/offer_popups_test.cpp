@@ -181,11 +181,16 @@ TEST_F(OfferPopups, InTheAuthoringToolTheOfferCountsDownAndSellsItsGems)
     RunSeconds(61);
     EXPECT_EQ(time.GetText(), "58:58");
 
+    TakeWarnings();
     TapOn(offerView->BuyButton());
     TapOn(offerView->BuyButton());
     EXPECT_EQ(journal.Take(), Texts{"claim 0 2000"}) << "the gems, once";
     RunSeconds(1);
     EXPECT_FALSE(offerView->GetEntity().IsActiveSelf());
+    // Then the premium hat, whose popup this manager lacks.
+    const Texts warnings = TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Popup with type \"Skin\" is not registered"), std::string::npos);
     EXPECT_FALSE(context->Find<LimitedOfferPopupController>().IsShowed());
 
     // Shown again by hand, the close button only hides it.
