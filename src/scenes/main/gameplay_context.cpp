@@ -76,6 +76,7 @@
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 namespace Game {
@@ -267,9 +268,11 @@ void GameplayContext::InstallBindings()
 
     // Popups
     BindFromHierarchy<Views::Popups::RevivePopupView>();
+    BindFromHierarchy<Views::Popups::SettingsPopupView>();
     BindFromHierarchy<Views::Popups::WinPopupView>();
     BindFromHierarchy<RagePopupView>();
     BindController<Popups::RevivePopupController>().NonLazy();
+    BindController<Popups::SettingsPopupController>().NonLazy();
     BindController<Popups::WinPopupController>().NonLazy();
     BindController<RagePopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();

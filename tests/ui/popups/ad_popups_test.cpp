@@ -10,6 +10,7 @@
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 #include <fmt/format.h>
@@ -74,8 +75,10 @@ protected:
                 context.BindController<Listener>();
                 context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
                 context.BindFromHierarchy<RevivePopupView>();
+                context.BindFromHierarchy<SettingsPopupView>();
                 context.BindFromHierarchy<WinPopupView>();
                 context.BindController<RevivePopupController>().NonLazy();
+                context.BindController<SettingsPopupController>().NonLazy();
                 context.BindController<WinPopupController>().NonLazy();
                 context.Bind<Services::IPopupsManager, PopupsController>();
                 context.Bind<RewardedVideoService>();
