@@ -344,3 +344,34 @@ TEST_F(SettingsPopup, ThePolicyOpensOnlyAsAWebAddressAndThePublishersPagesInTheH
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsPopup, TheCardFitsEveryScreenAndItsButtonsKeepApartAndClearOfTheBanner)
+{
+    for (const Vec2& screen : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1440, 1920}}) {
+        const std::string name = fmt::format("{}x{}", screen.x, screen.y);
+        SetScreen(screen);
+        Start();
+        Open();
+        const float banner = 160 * canvas.ScaleFactor();
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (const char* button : {"CloseButton", "SoundButton", "VibroButton", "GdprButton", "PrivacyButton",
+                                   "AgreementButton", "DebugButton"})
+            buttons.emplace_back(button, RectOf(Part(button)).ScreenRect());
+        for (const auto& [button, rect] : buttons) {
+            EXPECT_TRUE(rect.min.x >= 0 && rect.Max().x <= screen.x && rect.Max().y <= screen.y)
+                << name << ": " << button << " leaves the screen";
+            EXPECT_GE(rect.min.y, banner) << name << ": " << button << " meets the banner";
+        }
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(buttons[i].second.Overlaps(buttons[j].second))
+                    << name << ": " << buttons[i].first << " and " << buttons[j].first;
+        Shoot("settings_popup_" + name);
+        context->GetEntity().Destroy();
+        RunFrames(1);
+    }
+}
+
+} // namespace
