@@ -118,6 +118,8 @@ private:
     int _cooldown = 30;
     /// The level before which it last bought an upgrade.
     int _upgradedLevel = -1;
+    /// Whether it has opened the settings popup yet.
+    bool _hasSeenSettings = false;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
     /// The safe lanes of each obstacle of the level, worked out once as it comes near.

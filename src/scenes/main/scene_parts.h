@@ -45,7 +45,7 @@ void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 /// settings cog, the developer's widgets, and the screen flash over all of them.
 void BuildHudWidgets(Engine::Entity& hud);
 
-/// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
+/// The win, revive and settings popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
 /// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.

@@ -13,6 +13,7 @@
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
+#include "ui/popups/managed_popups.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
@@ -75,16 +76,7 @@ protected:
                 context.BindInstance(journal);
                 context.Bind<Models::GameModel>();
                 context.BindController<Listener>();
-                context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
-                context.BindFromHierarchy<FreeUpgradePopupView>();
-                context.BindFromHierarchy<LimitedOfferPopupView>();
-                context.BindFromHierarchy<RevivePopupView>();
-                context.BindFromHierarchy<WinPopupView>();
-                context.BindController<FreeUpgradePopupController>().NonLazy();
-                context.BindController<LimitedOfferPopupController>().NonLazy();
-                context.BindController<RevivePopupController>().NonLazy();
-                context.BindController<WinPopupController>().NonLazy();
-                context.Bind<Services::IPopupsManager, PopupsController>();
+                BindManagedPopups(context);
                 context.Bind<RewardedVideoService>();
             },
             false);
