@@ -41,6 +41,7 @@ struct Options {
     std::string shotsFolder;
     long shotsEvery = 0;
     std::string revive;
+    bool offersCharacters = false;
     std::string size = "540x960";
     std::string dataFolder;
     std::string assetsFolder = TOLVANE_ASSETS;
@@ -142,6 +143,8 @@ int main(int argc, char** argv)
     cli.add_option("--shots", options.shotsFolder, "write a PNG of each phase and popup into the folder");
     cli.add_option("--revive", options.revive, "take the revive offer for a video, or decline it at once")
         ->check(CLI::IsMember({"take", "decline"}));
+    cli.add_flag("--offer-characters", options.offersCharacters,
+                 "press the developer's key 4 before each run, which offers a special character");
     cli.add_option("--shots-every", options.shotsEvery, "with --shots, also a PNG every this many frames");
     cli.add_option("--size", options.size, "the size of the screen that --shots draws, WxH")
         ->capture_default_str();
@@ -216,7 +219,7 @@ int main(int argc, char** argv)
     const auto revive = options.revive == "take"      ? Autoplay::Revive::Take
                         : options.revive == "decline" ? Autoplay::Revive::Decline
                                                       : Autoplay::Revive::AsStyle;
-    Autoplay::Player player(style, options.seed, revive);
+    Autoplay::Player player(style, options.seed, revive, options.offersCharacters);
     Autoplay::Hands hands;
     int attempts = 0;
     Attempt attempt;

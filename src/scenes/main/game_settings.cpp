@@ -16,6 +16,7 @@
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
 #include "game/data/rage_settings.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/sound_settings.h"
@@ -83,6 +84,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
+    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     context.AddSettings(LocalizedTexts());
     const auto walls = LoadSettings<WallSettings>();
     walls->BrickMesh = BrickMesh(*walls);

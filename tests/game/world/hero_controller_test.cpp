@@ -8,6 +8,7 @@
 #include "game/data/events.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
 #include "game/world/hero/hero_layout.h"
@@ -112,6 +113,7 @@ protected:
             context.BindInstance(objects->crown);
             context.BindInstance(model);
             context.BindInstance(settings);
+            context.BindInstance(*LoadSettings<Game::Configs::RedeemPopupSettings>());
             context.BindInstance(*LoadSettings<AnimationSettings>());
             context.BindInstance(scaleUtil);
             context.BindInstance(colorUtil);
