@@ -125,7 +125,7 @@ void BuildGuidePopup(Entity& popups)
     Entity& card = frame.card;
     AddText(card, "Title", "guide_title", {0, 450}, {760, 130}, 100, Palette::Rage);
     const auto pictures = Sprites({"guide_gems", "guide_obstacles"});
-    Entity& picture = AddPicture(card, "Picture", "guide_gems", {0, 95}, {780, 585});
+    Entity& picture = AddPicture(card, "Picture", "guide_gems", {0, 85}, {760, 570});
     Image& guide = *picture.Get<Image>();
     guide.SetPreserveAspect(true);
     Text& text = AddCardText(card, "Text", "guide_gems", {0, -280}, {800, 130}, 56);
@@ -161,7 +161,7 @@ void BuildExitPopup(Entity& popups)
 {
     Frame frame = AddFrame(popups, "ExitPopup", {0, 80}, {860, 820});
     Entity& card = frame.card;
-    AddText(card, "Title", "exit_title", {0, 300}, {760, 120}, 92, Look::Title);
+    AddText(card, "Title", "exit_title", {0, 300}, {640, 120}, 92, Look::Title);
     AddPicture(card, "Emoji", "popup_emoji_sad", {0, 155}, {150, 150});
     AddCardText(card, "Text", "exit_text", {0, 30}, {760, 90}, 54);
     // Playing on is the bright choice; leaving is the plain one below it.
@@ -169,7 +169,7 @@ void BuildExitPopup(Entity& popups)
     AddText(cancel.face->GetEntity(), "Label", "exit_cancel", {}, {520, 100}, 70);
     Button& sure = AddButton(card, "SureButton", "", {0, -265}, {420, 110}, Palette::Dimmed);
     AddText(sure.face->GetEntity(), "Label", "exit_sure", {}, {360, 80}, 56);
-    Entity& close = AddPicture(card, "CloseButton", "ui_close", {370, 350}, {110, 110});
+    Entity& close = AddPicture(card, "CloseButton", "ui_close", {400, 380}, {110, 110});
 
     frame.popup.Add<ExitPopupView>({._canvasGroup = frame.group,
                                     ._sureButton = sure,

@@ -454,6 +454,41 @@ TEST_F(Hero, TheGuideOpensOnLevelsFiveAndSixNearItsPlaceOnce)
     }
 }
 
+TEST_F(Hero, ASpecialCharacterWearsItsOnePendantAtItsSizeUntilARunStartsWithoutIt)
+{
+    scales.SpecialExtraMinScale = 1;
+    scales.SpecialExtraMaxScale = 1;
+    Start();
+    const auto shown = [this] {
+        std::vector<int> indices;
+        int index = 0;
+        for (const char* name : {"Cape", "ShoulderPlates", "GemBackpack"}) {
+            const Entity* pendant = Body().FindDescendant(name);
+            if (pendant && pendant->IsActiveSelf())
+                indices.push_back(index);
+            ++index;
+        }
+        return indices;
+    };
+    EXPECT_TRUE(shown().empty());
+
+    // The offer sets the ability before it asks for the look.
+    model.CurSpecialAbility = Game::Models::SpecialAbility::BigSize;
+    Send(Events::ReplaceCharacter, 0);
+    EXPECT_EQ(shown(), std::vector<int>{0});
+    EXPECT_FLOAT_EQ(Body().LocalScale().x, 2) << "at once, at the character's size";
+    Send(Events::ReplaceCharacter, 2);
+    EXPECT_EQ(shown(), std::vector<int>{2});
+
+    // A run with the ability keeps the look; the next level's offer declined ends both.
+    Run();
+    EXPECT_EQ(shown(), std::vector<int>{2});
+    Send(LevelEvents::Restart);
+    model.CurSpecialAbility = Game::Models::SpecialAbility::None;
+    Run();
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(Hero, TheCrownComesAtTheTargetLevelAndGoesOneMobBelowIt)
 {
     Start();
