@@ -96,9 +96,11 @@ enum class Revive { AsStyle, Take, Decline };
 class Player {
 public:
     /// With `offersCharacters`, the player presses the developer's key 4 before each run, which offers
-    /// a special character.
-    Player(Style style, unsigned seed, Revive revive = Revive::AsStyle, bool offersCharacters = false)
-        : _style(style), _revive(revive), _offersCharacters(offersCharacters), _random(seed)
+    /// a special character; with `takesCharacters` it takes also those that cost a video.
+    Player(Style style, unsigned seed, Revive revive = Revive::AsStyle, bool offersCharacters = false,
+           bool takesCharacters = false)
+        : _style(style), _revive(revive), _offersCharacters(offersCharacters),
+          _takesCharacters(takesCharacters), _random(seed)
     {}
 
     /// Decides this frame's touches. `focus` is set to what the window's focus should become.
@@ -121,6 +123,7 @@ private:
     Style _style;
     Revive _revive;
     bool _offersCharacters;
+    bool _takesCharacters;
     /// Whether this attempt's character offer was asked for.
     bool _hasAskedOffer = false;
     std::mt19937 _random;

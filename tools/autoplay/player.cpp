@@ -250,9 +250,9 @@ bool Player::AnswerSpecialPopups(const Sight& sight, Hands& hands)
     if (!take)
         return false;
     // A free character shows no hint of a video and can only be taken; a paid one is turned down by
-    // both players, once its close button has come.
+    // both players, once its close button has come, unless they were told to take it.
     const Entity* tips = take->GetEntity().Parent()->Find("Tips");
-    if (tips && !tips->IsActiveSelf()) {
+    if ((tips && !tips->IsActiveSelf()) || _takesCharacters) {
         hands.TapButton(*take);
         _cooldown = 90;
     } else if (Ui::Button* close = sight.FindButtonUnder("CharacterPopup", {"CloseButton"})) {
