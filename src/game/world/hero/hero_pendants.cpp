@@ -36,9 +36,9 @@ std::shared_ptr<Mesh> CapeMesh()
     constexpr int Columns = 14;
     constexpr int Rows = 10;
     const auto point = [](float u, float v) {
-        const float halfWidth = Lerp(0.2f, 0.36f, v);
-        const float z = -(0.19f + 0.2f * v) + 0.08f * u * u + 0.025f * std::sin(3 * Pi * u) * v;
-        return Vec3(u * halfWidth, Lerp(0.1f, -0.8f, v), z);
+        const float halfWidth = Lerp(0.2f, 0.32f, v);
+        const float z = -(0.19f + 0.16f * v) + 0.08f * u * u + 0.025f * std::sin(3 * Pi * u) * v;
+        return Vec3(u * halfWidth, Lerp(0.1f, -0.62f, v), z);
     };
     MeshBuilder builder;
     for (const float side : {1.0f, -1.0f}) {
