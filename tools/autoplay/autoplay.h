@@ -126,6 +126,8 @@ private:
     bool _takesCharacters;
     /// Whether this attempt's character offer was asked for.
     bool _hasAskedOffer = false;
+    /// Frames for which the open guide or offer has been looked at.
+    int _readingFrames = 0;
     std::mt19937 _random;
     /// Frames to wait before the next press, so that each screen is seen settle.
     int _cooldown = 30;

@@ -241,7 +241,11 @@ bool Player::Dodge(const Sight& sight, Hands& hands)
 
 bool Player::AnswerSpecialPopups(const Sight& sight, Hands& hands)
 {
+    // Each is looked at first, as a player reads it.
     if (Ui::Button* next = sight.FindButtonUnder("GuidePopup", {"ContinueButton"})) {
+        if (++_readingFrames < 45)
+            return true;
+        _readingFrames = 0;
         hands.TapButton(*next);
         _cooldown = 60;
         return true;
@@ -249,15 +253,19 @@ bool Player::AnswerSpecialPopups(const Sight& sight, Hands& hands)
     Ui::Button* take = sight.FindButtonUnder("CharacterPopup", {"RewardButton"});
     if (!take)
         return false;
+    if (++_readingFrames < 45)
+        return true;
     // A free character shows no hint of a video and can only be taken; a paid one is turned down by
     // both players, once its close button has come, unless they were told to take it.
     const Entity* tips = take->GetEntity().Parent()->Find("Tips");
     if ((tips && !tips->IsActiveSelf()) || _takesCharacters) {
         hands.TapButton(*take);
         _cooldown = 90;
+        _readingFrames = 0;
     } else if (Ui::Button* close = sight.FindButtonUnder("CharacterPopup", {"CloseButton"})) {
         hands.TapButton(*close);
         _cooldown = 90;
+        _readingFrames = 0;
     }
     return true;
 }
