@@ -76,6 +76,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<SoundSettings>());
+    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();
     finishTrack->WallTemplate = FinishWallTemplate();
@@ -84,7 +85,6 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
-    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     context.AddSettings(LocalizedTexts());
     const auto walls = LoadSettings<WallSettings>();
     walls->BrickMesh = BrickMesh(*walls);
