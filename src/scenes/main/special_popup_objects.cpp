@@ -101,7 +101,8 @@ void BuildCharacterPopup(Entity& popups)
 
     Button& reward = AddButton(card, "RewardButton", "", {0, -445}, {640, 190}, Palette::Action);
     Entity& video = AddPicture(reward.face->GetEntity(), "Video", "icon_video", {-210, 0}, {110, 82});
-    AddText(reward.face->GetEntity(), "Label", "character_take", {50, 0}, {400, 120}, 84);
+    // Centred, so that a free offer, without the video mark, is balanced too.
+    AddText(reward.face->GetEntity(), "Label", "character_take", {0, 0}, {380, 120}, 84);
 
     Button& close = AddDeclineButton(frame.popup, "CloseButton", {0, -650});
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 540}, {110, 110});
