@@ -19,6 +19,7 @@
 #include "game/data/obstacles_settings.h"
 #include "game/data/progress_popup_settings.h"
 #include "game/data/rage_settings.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/skin_shop_settings.h"
 #include "game/data/slow_mo_settings.h"
@@ -79,6 +80,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<SoundSettings>());
+    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();
     finishTrack->WallTemplate = FinishWallTemplate();

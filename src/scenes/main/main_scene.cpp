@@ -28,6 +28,7 @@ void BuildMainScene(Entity& root)
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildSpecialPopups(popups);
     BuildSoundObjects(game);
     BuildHudWidgets(hud);
 
