@@ -336,6 +336,14 @@ int main(int argc, char** argv)
         else
             application.Frame(FrameTime);
 
+        if (script && (application.ShouldQuit() || Device::Get().isQuitRequested)) {
+            if (script->ExpectsQuit()) {
+                fmt::print("{{\"script\":\"done\"}}\n");
+                return 0;
+            }
+            fmt::print(stderr, "tolvane-autoplay: the game quit before the script's end\n");
+            return 1;
+        }
         if (application.ShouldQuit() && !Device::Get().isQuitRequested)
             break;
         if (Device::Get().isQuitRequested) {
