@@ -3,6 +3,7 @@
 #include "game/data/breakable_wall_settings.h"
 #include "game/data/build_level_settings.h"
 #include "game/data/camera_settings.h"
+#include "game/data/chest_room_settings.h"
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
 #include "game/data/environment_settings.h"
@@ -13,10 +14,13 @@
 #include "game/data/lava_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_progress_settings.h"
+#include "game/data/limited_offer_popup_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
+#include "game/data/progress_popup_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/scale_settings.h"
+#include "game/data/skin_shop_settings.h"
 #include "game/data/slow_mo_settings.h"
 #include "game/data/sound_settings.h"
 #include "game/data/upgrade_settings.h"
@@ -83,6 +87,8 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
+    context.AddSettings(LoadSettings<LimitedOfferPopupSettings>());
+    context.AddSettings(LoadSettings<ProgressPopupSettings>());
     context.AddSettings(LocalizedTexts());
     const auto walls = LoadSettings<WallSettings>();
     walls->BrickMesh = BrickMesh(*walls);
@@ -96,6 +102,8 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(levelsProgress);
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LoadSettings<ObstaclesSettings>());
+    context.AddSettings(LoadSettings<Game::Features::SkinShop::SkinShopSettings>());
+    context.AddSettings(LoadSettings<Game::Features::ChestRoom::ChestRoomSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
 }
