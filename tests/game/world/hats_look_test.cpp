@@ -6,6 +6,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/resources.h"
 #include "game/data/color_settings.h"
+#include "game/data/hero_settings.h"
+#include "game/data/skin_shop_settings.h"
 #include "game/world/hats/hat_icons.h"
 #include "game/world/hats/toy_hats.h"
 #include "game/world/hero/hero_layout.h"
@@ -16,6 +18,9 @@
 
 using namespace Engine;
 using namespace Testing;
+using Game::Configs::LoadSettings;
+using Game::Features::SkinShop::SkinShopItemData;
+using Game::Features::SkinShop::SkinShopSettings;
 using Game::Views::Gameplay::HatNames;
 using HatTemplate = Engine::ObjectTemplate<Engine::Entity>;
 
@@ -89,7 +94,8 @@ protected:
         camera->background = Color::Rgb(0x8FD3FF);
         camera->fieldOfView = 30;
         Entity::Create("Sun").Add<Light>().GetEntity().SetRotation(FromEuler({40, -30, 0}));
-        hero = &Game::Views::Gameplay::BuildHero(Entity::Create("Level"), *colors).hero;
+        objects.emplace(Game::Views::Gameplay::BuildHero(Entity::Create("Level"), *colors));
+        hero = &objects->hero;
         RunFrames(1);
         headTop = hero->GetEntity().Get<SkinnedModel>()->Node("HeadTop");
     }
@@ -99,13 +105,14 @@ protected:
         hero->SetScale(scale, true);
         RunFrames(1);
         const Vec3 head = headTop->Position();
-        camera->GetEntity().SetPosition(head + Vec3(0.5f, 0.45f, 1.9f) * scale);
+        camera->GetEntity().SetPosition(head + Vec3(0.55f, 0.6f, 2.3f) * scale);
         camera->GetEntity().SetRotation(
-            LookRotation(head + Vec3(0, 0.02f, 0) * scale - camera->GetEntity().Position()));
+            LookRotation(head + Vec3(0, 0.16f, 0) * scale - camera->GetEntity().Position()));
     }
 
     std::shared_ptr<Game::Configs::ColorSettings> colors =
         Game::Configs::LoadSettings<Game::Configs::ColorSettings>();
+    std::optional<Game::Views::Gameplay::HeroObjects> objects;
     Game::Views::Gameplay::HeroView* hero = nullptr;
     Entity* headTop = nullptr;
 };
@@ -135,13 +142,25 @@ TEST_F(HatsLook, EveryHatLoadsInBothMakes)
     EXPECT_THROW(Resources::Load<HatTemplate>("Hats/LowPoly/Fez"), FileError);
 }
 
-TEST_F(HatsLook, EveryHatSitsOnTheHeroAtEverySize)
+TEST_F(HatsLook, EveryHatSitsOnTheHeroAtEverySizeUnderItsFlyingCrown)
 {
+    const auto catalogue = LoadSettings<SkinShopSettings>();
+    const float crownScale = LoadSettings<Game::Configs::HeroSettings>()->FlyingCrownScale;
+    Entity& flying = objects->flyingCrown.GetEntity();
     Sheet sheet(6);
     for (const float scale : {SmallestHero, LargestHero}) {
         LookAtHead(scale);
-        for (const std::string& name : HatNames()) {
-            Entity& hat = Resources::Load<HatTemplate>("Hats/LowPoly/" + name)->Instantiate(headTop);
+        for (const SkinShopItemData& row : catalogue->Skins()) {
+            const std::string& name = row.Name;
+            Entity& hat =
+                Resources::Load<HatTemplate>("Hats/LowPoly/" + name)->Instantiate(&objects->skin.Anchor());
+            // The crown as the crown controller floats it over a worn hat.
+            const float size = scale * crownScale;
+            const Vec3 head = objects->hero.CrownPosition();
+            flying.SetActive(true);
+            flying.SetLocalScale(Vec3(0.01f));
+            objects->flyingCrown.SetScale(size);
+            flying.SetLocalPosition(head + Vec3(0, size * row.Height * 0.1f, 0));
             RunFrames(1);
             Draw();
             sheet.Add(*picture);
@@ -155,6 +174,10 @@ TEST_F(HatsLook, EveryHatSitsOnTheHeroAtEverySize)
                 EXPECT_LT(box.min.y, top - 0.1f * scale) << name << " at " << scale;
                 EXPECT_GT(box.max.y, top + 0.06f * scale) << name << " at " << scale;
             }
+            // The crown's foot clears the hat, and floats no more than a head over it.
+            const float crownFoot = flying.Position().y - 0.03f * size;
+            EXPECT_GT(crownFoot, box.max.y) << name << " at " << scale;
+            EXPECT_LT(crownFoot, box.max.y + 0.25f * scale) << name << " at " << scale;
             hat.DestroyNow();
         }
     }

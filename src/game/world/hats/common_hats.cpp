@@ -17,16 +17,6 @@ void Peak(HatMaker& hat, Color color, float reach, float width)
     peak.SetLocalRotation(FromEuler({10, 0, 0}));
 }
 
-/// Little balls set around a ring, as studs, dots or pompoms.
-void Around(HatMaker& hat, const char* name, int count, float radius, float y, float size, Color color,
-            float startDegrees = 0, Finish finish = Finish::Gloss)
-{
-    for (int i = 0; i < count; ++i) {
-        const float a = Radians(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(count));
-        hat.Ball(name, size, color, {radius * std::cos(a), y, radius * std::sin(a)}, finish);
-    }
-}
-
 } // namespace
 
 void Cap(HatMaker& hat)
@@ -45,7 +35,7 @@ void Cap(HatMaker& hat)
         hat.Wedge("Seam", hat.Dome(0.209f, 0.172f, -0.004f), 60.0f * static_cast<float>(i) - 0.8f,
                   60.0f * static_cast<float>(i) + 0.8f, Color::Rgb(0xB81E2A), Finish::Matte);
     hat.Lathe("Band", hat.Roll(0.205f, 0.012f, 0.008f), Color::Rgb(0xC72530), Finish::Matte);
-    Around(hat, "Eyelet", 6, 0.16f, 0.115f, 0.009f, Color::Rgb(0x8E141D), 30);
+    hat.Around("Eyelet", 6, 0.16f, 0.115f, 0.009f, Color::Rgb(0x8E141D), 30);
 }
 
 void Beanie(HatMaker& hat)
@@ -57,8 +47,8 @@ void Beanie(HatMaker& hat)
         return;
     // A knitted stripe, the cuff's ribs and a fluffier pompom.
     hat.Lathe("Stripe", hat.Roll(0.19f, 0.018f, 0.12f), Color::Rgb(0xFFFFFF), Finish::Matte);
-    Around(hat, "Rib", 20, 0.258f, 0.02f, 0.012f, Color::Rgb(0xE89F00), 0, Finish::Matte);
-    Around(hat, "Fluff", 7, 0.055f, 0.27f, 0.05f, Color::Rgb(0xF4F4F4), 0, Finish::Matte);
+    hat.Around("Rib", 20, 0.258f, 0.02f, 0.012f, Color::Rgb(0xE89F00), 0, Finish::Matte);
+    hat.Around("Fluff", 7, 0.055f, 0.27f, 0.05f, Color::Rgb(0xF4F4F4), 0, Finish::Matte);
 }
 
 void TopHat(HatMaker& hat)
@@ -86,8 +76,8 @@ void PartyHat(HatMaker& hat)
     if (!hat.HasDetails())
         return;
     // Confetti dots between the stripes.
-    Around(hat, "Dot", 7, 0.165f, 0.07f, 0.018f, Color::Rgb(0xFFFFFF), 10);
-    Around(hat, "Dot", 5, 0.085f, 0.25f, 0.015f, Color::Rgb(0x7CE35A), 40);
+    hat.Around("Dot", 7, 0.165f, 0.07f, 0.018f, Color::Rgb(0xFFFFFF), 10);
+    hat.Around("Dot", 5, 0.085f, 0.25f, 0.015f, Color::Rgb(0x7CE35A), 40);
     hat.Lathe("Stripe", hat.Roll(0.06f, 0.016f, 0.31f), Color::Rgb(0x34C6F4));
 }
 
@@ -101,7 +91,7 @@ void ChefHat(HatMaker& hat)
     if (!hat.HasDetails())
         return;
     // The puff's pleats bulge round its top.
-    Around(hat, "Pleat", 8, 0.22f, 0.36f, 0.085f, Color::Rgb(0xFFFFFF), 0, Finish::Matte);
+    hat.Around("Pleat", 8, 0.22f, 0.36f, 0.085f, Color::Rgb(0xFFFFFF), 0, Finish::Matte);
     hat.Lathe("Seam", hat.Roll(0.21f, 0.008f, 0.135f), Color::Rgb(0xDAD4C8), Finish::Matte);
 }
 
@@ -118,7 +108,7 @@ void CowboyHat(HatMaker& hat)
     hat.Lathe("Under", {{0.15f, 0.0f}, {0.25f, 0.0f}, {0.38f, 0.04f}, {0.42f, 0.1f}}, Color::Rgb(0x965A24));
     hat.Piece("Star", std::make_shared<Mesh>(StarMesh(0.045f, 0.015f)), Color::Rgb(0xFFD23F), Finish::Metal,
               {0, 0.05f, 0.225f});
-    Around(hat, "Stud", 10, 0.221f, 0.05f, 0.009f, Color::Rgb(0xE6E6EE), 108, Finish::Metal);
+    hat.Around("Stud", 10, 0.221f, 0.05f, 0.009f, Color::Rgb(0xE6E6EE), 108, Finish::Metal);
 }
 
 void BowlerHat(HatMaker& hat)
@@ -163,7 +153,7 @@ void Sombrero(HatMaker& hat)
     if (!hat.HasDetails())
         return;
     // Pompoms round the brim, and a zigzag of dots on it.
-    Around(hat, "Pompom", 16, 0.52f, 0.115f, 0.022f, Color::Rgb(0xFF6FA8), 0, Finish::Matte);
+    hat.Around("Pompom", 16, 0.52f, 0.115f, 0.022f, Color::Rgb(0xFF6FA8), 0, Finish::Matte);
     for (int i = 0; i < 24; ++i) {
         const float a = Radians(15.0f * static_cast<float>(i));
         const float r = i % 2 == 0 ? 0.36f : 0.4f;

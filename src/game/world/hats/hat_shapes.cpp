@@ -96,6 +96,16 @@ Entity& HatMaker::Ball(const char* name, float radius, Color color, Vec3 at, Fin
     return Piece(name, BallMesh(radius), color, finish, at, parent);
 }
 
+void HatMaker::Around(const char* name, int count, float radius, float y, float size, Color color,
+                      float startDegrees, Finish finish)
+{
+    const auto ball = BallMesh(size);
+    for (int i = 0; i < count; ++i) {
+        const float a = Radians(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(count));
+        Piece(name, ball, color, finish, {radius * std::cos(a), y, radius * std::sin(a)});
+    }
+}
+
 std::shared_ptr<Mesh> HatMaker::BallMesh(float radius) const
 {
     // Balls are often stretched into flaps and peaks, where a coarse one shows its corners.

@@ -62,6 +62,10 @@ public:
                           float toDegrees, Engine::Color color, Finish finish = Finish::Gloss);
     Engine::Entity& Ball(const char* name, float radius, Engine::Color color, Engine::Vec3 at,
                          Finish finish = Finish::Gloss, Engine::Entity* parent = nullptr);
+    /// Little balls set evenly round a ring of the radius at the height, as studs, dots or pompoms,
+    /// the first at the angle (degrees from +x toward +z).
+    void Around(const char* name, int count, float radius, float y, float size, Engine::Color color,
+                float startDegrees = 0, Finish finish = Finish::Gloss);
     /// Any mesh, shared between the pieces that show it.
     Engine::Entity& Piece(const char* name, std::shared_ptr<Engine::Mesh> mesh, Engine::Color color,
                           Finish finish, Engine::Vec3 at = {}, Engine::Entity* parent = nullptr);

@@ -12,15 +12,6 @@ namespace {
 constexpr Color Gold = Color::Rgb(0xFFC529);
 constexpr Color Steel = Color::Rgb(0xB4BFCC);
 
-void Around(HatMaker& hat, const char* name, int count, float radius, float y, float size, Color color,
-            Finish finish, float startDegrees = 0)
-{
-    for (int i = 0; i < count; ++i) {
-        const float a = Radians(startDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(count));
-        hat.Ball(name, size, color, {radius * std::cos(a), y, radius * std::sin(a)}, finish);
-    }
-}
-
 } // namespace
 
 void VikingHelmet(HatMaker& hat)
@@ -37,7 +28,7 @@ void VikingHelmet(HatMaker& hat)
     if (!hat.HasDetails())
         return;
     // Rivets round the rim, a ridge over the top and a guard for the nose.
-    Around(hat, "Rivet", 14, 0.255f, -0.02f, 0.012f, Color::Rgb(0xFFE08A), Finish::Metal, 13);
+    hat.Around("Rivet", 14, 0.255f, -0.02f, 0.012f, Color::Rgb(0xFFE08A), 13, Finish::Metal);
     // The ridge's half ring runs from the back over to the front: turned up onto its side.
     Entity& ridge =
         hat.Wedge("Ridge", hat.Ring(0.226f, 0.016f, 0), -90, 90, Color::Rgb(0xE0A526), Finish::Metal);
@@ -67,7 +58,7 @@ void KnightHelmet(HatMaker& hat)
     for (int i = 0; i < 3; ++i)
         hat.Ball("Hole", 0.009f, Color::Rgb(0x1C2030),
                  {0.16f, -0.07f + 0.025f * static_cast<float>(i), 0.165f}, Finish::Matte);
-    Around(hat, "Rivet", 12, 0.254f, -0.1f, 0.011f, Color::Rgb(0xE6EAF0), Finish::Metal, 15);
+    hat.Around("Rivet", 12, 0.254f, -0.1f, 0.011f, Color::Rgb(0xE6EAF0), 15, Finish::Metal);
     hat.Lathe("Crest", hat.Roll(0.03f, 0.012f, 0.15f), Gold, Finish::Metal);
 }
 
@@ -97,7 +88,7 @@ void RoyalCrown(HatMaker& hat)
     upright.SetLocalScale({0.008f, 0.03f, 0.008f});
     Entity& across = hat.Ball("Cross", 1, Gold, {0, 0.25f, 0}, Finish::Metal);
     across.SetLocalScale({0.022f, 0.008f, 0.008f});
-    Around(hat, "Stone", 8, 0.204f, 0.055f, 0.011f, Color::Rgb(0xFFFFFF), Finish::Metal, 45);
+    hat.Around("Stone", 8, 0.204f, 0.055f, 0.011f, Color::Rgb(0xFFFFFF), 45, Finish::Metal);
 }
 
 void AstronautHelmet(HatMaker& hat)
