@@ -8,6 +8,8 @@
 #include "game/data/color_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/skin_shop_settings.h"
+#include "game/world/boss/boss_layout.h"
+#include "game/world/hats/boss_skin_view.h"
 #include "game/world/hats/hat_icons.h"
 #include "game/world/hats/toy_hats.h"
 #include "game/world/hero/hero_layout.h"
@@ -182,6 +184,35 @@ TEST_F(HatsLook, EveryHatSitsOnTheHeroAtEverySizeUnderItsFlyingCrown)
         }
     }
     sheet.Write("WornHats");
+}
+
+TEST_F(HatsLook, TheBossTakesTheHerosHatsOnItsSmallerHeadAndHidesItsCrown)
+{
+    Entity& place = Entity::Create("Boss");
+    place.SetPosition({4, 0, 0});
+    auto& boss = Game::Views::Gameplay::BuildBoss(place);
+    RunFrames(1);
+    auto* skin = boss.GetEntity().FindInChildren<Game::Views::Gameplay::BossSkinView>();
+    ASSERT_TRUE(skin);
+    EXPECT_FALSE(skin->IsCrownShown());
+    const float top = boss.GetEntity().FindDescendant("HeadTop")->Position().y;
+    for (const std::string& name : {"TopHat", "Cap", "KnightHelmet"}) {
+        Entity& hat = Resources::Load<HatTemplate>("Hats/LowPoly/" + name)->Instantiate(&skin->Anchor());
+        const Bounds box = DrawnBounds(hat);
+        EXPECT_LT(box.min.y, top - 0.08f) << name;
+        EXPECT_GT(box.max.y, top + 0.05f) << name;
+        if (name == "TopHat") {
+            // Seen from in front: the boss faces −z.
+            const Vec3 head = boss.GetEntity().FindDescendant("HeadTop")->Position();
+            camera->GetEntity().SetPosition(head + Vec3(0.5f, 0.5f, -2.2f));
+            camera->GetEntity().SetRotation(LookRotation(head + Vec3(0, 0.1f, 0) - camera->GetEntity().Position()));
+            Draw("-hat");
+        }
+        hat.DestroyNow();
+    }
+    skin->SetCrownShown(true);
+    EXPECT_TRUE(skin->IsCrownShown());
+    Draw("-crown");
 }
 
 /// The icon's pixel at a fraction of its size, from its bottom left, as the atlas holds it.

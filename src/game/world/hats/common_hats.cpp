@@ -197,10 +197,10 @@ void PirateHat(HatMaker& hat)
     // Two flaps turned up, wide from side to side, highest in the middle: front and back.
     for (const float side : {1.0f, -1.0f}) {
         Entity& trim = hat.Ball("Trim", 1, gold, {0, 0.1f, side * 0.135f}, Finish::Metal);
-        trim.SetLocalScale({0.37f, 0.2f, 0.05f});
+        trim.SetLocalScale({0.33f, 0.175f, 0.05f});
         trim.SetLocalRotation(FromEuler({-side * 12, 0, 0}));
         Entity& flap = hat.Ball("Flap", 1, felt, {0, 0.095f, side * 0.15f}, Finish::Matte);
-        flap.SetLocalScale({0.355f, 0.19f, 0.05f});
+        flap.SetLocalScale({0.315f, 0.165f, 0.05f});
         flap.SetLocalRotation(FromEuler({-side * 12, 0, 0}));
     }
     hat.Ball("Skull", 0.052f, Color::Rgb(0xFFFFFF), {0, 0.14f, 0.205f});
