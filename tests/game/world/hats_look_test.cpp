@@ -205,7 +205,8 @@ TEST_F(HatsLook, TheBossTakesTheHerosHatsOnItsSmallerHeadAndHidesItsCrown)
             // Seen from in front: the boss faces −z.
             const Vec3 head = boss.GetEntity().FindDescendant("HeadTop")->Position();
             camera->GetEntity().SetPosition(head + Vec3(0.5f, 0.5f, -2.2f));
-            camera->GetEntity().SetRotation(LookRotation(head + Vec3(0, 0.1f, 0) - camera->GetEntity().Position()));
+            camera->GetEntity().SetRotation(
+                LookRotation(head + Vec3(0, 0.1f, 0) - camera->GetEntity().Position()));
             Draw("-hat");
         }
         hat.DestroyNow();
