@@ -31,6 +31,9 @@
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
 #include "game/world/gems/gems_controller.h"
+#include "game/world/hats/boss_skin_view.h"
+#include "game/world/hats/skin_controller.h"
+#include "game/world/hats/skin_view.h"
 #include "game/world/hero/flying_crown_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
@@ -311,6 +314,9 @@ void GameplayContext::InstallBindings()
 
     // The hat shop
     Bind<Features::SkinShop::SkinShopModel>();
+    BindFromHierarchy<Views::Gameplay::SkinView>();
+    BindFromHierarchy<Views::Gameplay::BossSkinView>();
+    BindController<Features::SkinShop::SkinController>();
 
     // The chest room
     Bind<Features::ChestRoom::ChestRoomModel>();
