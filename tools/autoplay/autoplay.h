@@ -27,6 +27,8 @@ struct Sight {
     std::vector<Engine::Ui::Button*> buttons;
     /// A popup or window is in front of the road.
     bool isPopupOpen = false;
+    /// The chest room is up.
+    bool isChestRoomOpen = false;
     /// An advert card is up; a rewarded one pays only when closed after its countdown.
     bool isAdvertShown = false;
     Engine::Vec2 screenSize{540, 960};
@@ -106,6 +108,9 @@ private:
     /// Swipes out of the way of a big boss's punch that faces the hero; true when it has.
     bool Dodge(const Sight& sight, Hands& hands);
     void Press(const Sight& sight, Hands& hands);
+    /// Opens the chest room's chests while keys last, then asks for more keys or claims; true when it
+    /// has pressed something there.
+    bool VisitChestRoom(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is
     /// still to come, else in the middle of the safe lane nearest the hero.
@@ -118,6 +123,8 @@ private:
     int _cooldown = 30;
     /// The level before which it last bought an upgrade.
     int _upgradedLevel = -1;
+    /// The good player has taken more keys for a video in the chest room's present visit.
+    bool _hasTakenMoreKeys = false;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
     /// The safe lanes of each obstacle of the level, worked out once as it comes near.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/game_enums.h"
+#include "game/data/skin_shop_model.h"
 
 #include <functional>
 
@@ -15,6 +16,15 @@ struct RevivePopupData : BasePopupData {
     explicit RevivePopupData(Constants::FailType failType) : FailType(failType) {}
 
     Constants::FailType FailType;
+};
+
+/// A hat to present: its list and its index within that list.
+struct SkinPopupData : BasePopupData {
+    SkinPopupData(Features::SkinShop::DataTypes::SkinShopSkinType type, int index) : Type(type), Index(index)
+    {}
+
+    Features::SkinShop::DataTypes::SkinShopSkinType Type;
+    int Index;
 };
 
 struct FreeUpgradePopupData : BasePopupData {

@@ -7,6 +7,7 @@
 #include "game/components/buttons/rewards_button.h"
 #include "game/components/localized_text_view.h"
 #include "game/data/localization_settings.h"
+#include "scenes/main/popup_parts.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
 #include "sdk/game_manager.h"
@@ -48,12 +49,13 @@ constexpr Vec2 CtaSize = {600, 140};
 constexpr float Lip = 14;
 } // namespace Look
 
+} // namespace
+
 std::string Localized(const std::string& id)
 {
     return LocalizedTexts()->GetLocalizedText(id).value_or(id);
 }
 
-/// A label of our own, in the player's language, which the localization applier knows by its id.
 Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
                         float fontSize, Color color, Color outline)
 {
@@ -63,14 +65,6 @@ Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::stri
     return label;
 }
 
-struct LippedButton {
-    Entity& entity;
-    Entity& face;
-    Image& faceImage;
-    Button& button;
-};
-
-/// The interface's large button with a lip, and the parts of it that the popups' buttons take.
 LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face)
 {
     Button& button = AddButton(parent, name, "", at, size, face);
@@ -78,8 +72,6 @@ LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, V
     return {button.GetEntity(), faceEntity, *faceEntity.Get<Image>(), button};
 }
 
-/// A button that offers a reward: an icon of the video (or a spinner while one loads), the amount and a
-/// gem. A decline button has neither video nor spinner.
 RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face,
                                 Color outline, bool isDecline)
 {
@@ -108,6 +100,8 @@ RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at
         rewards.SetAdsAvailable(false);
     return rewards;
 }
+
+namespace {
 
 /// The backdrop, and the cream panel high on the screen, clear of the gem balance above it and of the
 /// native advert below it.
