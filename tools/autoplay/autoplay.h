@@ -108,8 +108,8 @@ private:
     /// Swipes out of the way of a big boss's punch that faces the hero; true when it has.
     bool Dodge(const Sight& sight, Hands& hands);
     void Press(const Sight& sight, Hands& hands);
-    /// Opens the chest room's chests while keys last, then asks for more keys or claims; true when it
-    /// has pressed something there.
+    /// Opens the chest room's chests while keys last, then asks for more keys or claims; true while the
+    /// room is up.
     bool VisitChestRoom(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is

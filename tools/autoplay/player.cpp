@@ -301,8 +301,9 @@ bool Player::VisitChestRoom(const Sight& sight, Hands& hands)
     } else {
         button = sight.FindButtonUnder(Room, {"NoThanks", "ClaimPlain"});
     }
+    // Waits in the room for the button it wants, such as a decline that comes after the offer.
     if (!button)
-        return false;
+        return true;
     hands.TapButton(*button);
     _cooldown = 150;
     return true;
