@@ -224,7 +224,8 @@ ChestRoomSceneView& BuildChestRoomScene(Entity& world)
     camera.cullingMask = Game::Layers::Mask(Game::Layers::ChestRoom);
     camera.farPlane = 60;
 
-    auto& view = room.Add<ChestRoomSceneView>({._camera = camera, ._chests = chests});
+    auto& view = room.Add<ChestRoomSceneView>(
+        {._camera = camera, ._chests = chests, ._fieldOfView = Room::FieldOfView});
     room.SetActive(false);
     return view;
 }

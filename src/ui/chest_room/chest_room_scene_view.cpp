@@ -11,8 +11,20 @@ void ChestRoomSceneView::Show()
 {
     GetEntity().SetActive(true);
     _camera.GetEntity().SetActive(true);
+    FitCamera();
     for (ChestRoomChestView* chest : _chests)
         chest->Reset();
+}
+
+void ChestRoomSceneView::FitCamera()
+{
+    const float aspect = _camera.Aspect();
+    float fieldOfView = _fieldOfView;
+    if (aspect > 0 && aspect < _fitAspect) {
+        const float halfHeight = std::tan(glm::radians(_fieldOfView * 0.5f)) * _fitAspect / aspect;
+        fieldOfView = glm::degrees(2 * std::atan(halfHeight));
+    }
+    _camera.fieldOfView = fieldOfView;
 }
 
 void ChestRoomSceneView::Hide()
@@ -29,6 +41,7 @@ void ChestRoomSceneView::OpenChest(int index, bool hasGems)
 
 void ChestRoomSceneView::Update()
 {
+    FitCamera();
     const float time = static_cast<float>(Engine::Time::UnscaledNow());
     for (size_t i = 0; i < _chests.size(); ++i) {
         Engine::Entity& chest = _chests[i]->GetEntity();

@@ -18,6 +18,10 @@ struct ChestRoomSceneViewParts {
     float _rotationSpeed = 3;
     float _rotationIndexDivider = 1.5f;
     float _rotationLerpSpeed = 0.15f;
+    /// The camera's vertical field of view, in degrees, on screens as wide as `_fitAspect` (width by
+    /// height) or wider; a narrower screen widens it, so that the whole row of chests stays in sight.
+    float _fieldOfView = 49;
+    float _fitAspect = 9.0f / 16.0f;
 };
 
 class ChestRoomSceneView : public Engine::WithParts<ChestRoomSceneViewParts> {
@@ -36,6 +40,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    void FitCamera();
 };
 
 } // namespace Game::Features::ChestRoom::Views

@@ -284,6 +284,35 @@ TEST_F(ChestRoomPopup, UnderTheChannelRuleTheInterstitialOpensOneAndAQuarterSeco
     EXPECT_TRUE(host->Shown().contains("activity_fail"));
 }
 
+TEST_F(ChestRoomPopup, EveryChestStandsWholeBetweenThePreviewAndTheButtonsOnEveryScreenShape)
+{
+    Start(3);
+    Enter();
+    const Camera& camera = room->Camera();
+    for (const Vec2& screen : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1440, 1920}}) {
+        SetScreen(screen);
+        RunFrames(2);
+        for (int i = 0; i < room->ChestsCount(); ++i) {
+            const ChestRoomChestView* chest = room->Chests()[static_cast<size_t>(i)];
+            const Vec3 at = chest->GetEntity().Position();
+            // The box is 1.5 m across and 1.1 m high with its lid.
+            const Vec3 left = camera.WorldToScreenPoint(at - Vec3(0.8f, 0, 0));
+            const Vec3 right = camera.WorldToScreenPoint(at + Vec3(0.8f, 0, 0));
+            const Vec3 top = camera.WorldToScreenPoint(at + Vec3(0, 1.1f, 0));
+            const std::string where =
+                fmt::format("{} on {}x{}", chest->GetEntity().Name(), screen.x, screen.y);
+            EXPECT_GT(left.x, 0) << where;
+            EXPECT_LT(right.x, screen.x) << where;
+            EXPECT_GT(left.y, screen.y * 0.2f) << where << ": clear of the buttons";
+            EXPECT_LT(top.y, screen.y * 0.72f) << where << ": clear of the preview";
+            // Its button stands over it.
+            const Vec3 middle = camera.WorldToScreenPoint(at + Vec3(0, 0.5f, 0));
+            EXPECT_TRUE(RectOf(view->Item(i).Button().GetEntity()).ContainsScreenPoint({middle.x, middle.y}))
+                << where;
+        }
+    }
+}
+
 /// Counts into the view that the key counter writes to.
 class CounterView : public IChestRoomKeysCounterView {
 public:
