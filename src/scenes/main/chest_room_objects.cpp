@@ -432,7 +432,7 @@ void BuildChestRoomPopup(Entity& popups, ChestRoomSceneView& room)
 
 void BuildChestRoomKeysCounter(Entity& hud)
 {
-    Entity& counter = AddPicture(hud, "KeysCounter", "ui_pill", {-150, -205}, {220, 84},
+    Entity& counter = AddPicture(hud, "KeysCounter", "ui_pill", {-150, -280}, {220, 84},
                                  Palette::Trough.WithAlpha(0.85f), 36);
     RectOf(counter).SetAnchors({1, 1}, {1, 1});
     AddPicture(counter, "Icon", "icon_key", {-78, 0}, {92, 92});

@@ -19,6 +19,8 @@ Camera& BuildWorldObjects(Entity& world)
     camera.clear = CameraClear::Sky;
     camera.fieldOfView = 55;
     camera.farPlane = 400;
+    // The chest room has a camera of its own.
+    camera.cullingMask &= ~Game::Layers::Mask(Game::Layers::ChestRoom);
     lens.Add<CameraRig>();
 
     Entity& sun = world.AddChild("Sun");
