@@ -19,18 +19,21 @@ void BuildMainScene(Entity& root)
     BuildChestObjects(*world.Find("Level"));
     BuildRageObjects(*world.Find("Level"));
     BuildBigBossObjects(*world.Find("Level"));
+    auto& chestRoom = BuildChestRoomScene(world);
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
+    BuildChestRoomPopup(popups, chestRoom);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
     BuildSpecialPopups(popups);
     BuildSoundObjects(game);
     BuildHudWidgets(hud);
+    BuildChestRoomKeysCounter(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

@@ -10,6 +10,9 @@
 namespace Game::Configs {
 class LocalizationSettings;
 }
+namespace Game::Features::ChestRoom::Views {
+class ChestRoomSceneView;
+}
 
 /// The parts of the game scene, each built by the file of its feature. `world` and `hud` lie below the
 /// gameplay context's entity, so the context finds their views.
@@ -51,6 +54,13 @@ void BuildHudWidgets(Engine::Entity& hud);
 
 /// The win, revive and settings popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
+
+/// The 3-D chest room with its own camera, far from the level and hidden until the room opens.
+Game::Features::ChestRoom::Views::ChestRoomSceneView& BuildChestRoomScene(Engine::Entity& world);
+/// The chest room's canvas over that room, on the popups' canvas; it starts hidden.
+void BuildChestRoomPopup(Engine::Entity& popups, Game::Features::ChestRoom::Views::ChestRoomSceneView& room);
+/// The keys held, on the HUD below the gem balance.
+void BuildChestRoomKeysCounter(Engine::Entity& hud);
 
 /// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.
 void BuildSoundObjects(Engine::Entity& game);
