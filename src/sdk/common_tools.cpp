@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/per_run.h"
+#include "engine/core/random.h"
 #include "engine/math/numbers.h"
 #include "sdk/ad_manager.h"
 
@@ -38,4 +39,9 @@ void CommonTools::OpenNative()
     const auto [width, height, x, y] = GetNativeAdPosAndSize();
     if (Mivo::ADManager* ads = Mivo::ADManager::Instance())
         ads->OpenAd("load_msg", width, height, x, y);
+}
+
+bool CommonTools::RandomProbability(float percent)
+{
+    return Engine::Random::Range(1.0f, 100.0f) < percent;
 }

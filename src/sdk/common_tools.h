@@ -13,4 +13,6 @@ public:
     /// with its bottom 17% of the screen's height above the bottom edge.
     static std::array<int, 4> GetNativeAdPosAndSize();
     static void OpenNative();
+    /// A chance of percent in 100: a real number drawn uniformly between 1 and 100 is below it.
+    static bool RandomProbability(float percent);
 };

@@ -12,7 +12,9 @@
 #include "game/data/common_settings.h"
 #include "game/data/game_flags.h"
 #include "game/data/game_model.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/data/skin_shop_model.h"
+#include "game/data/skin_shop_settings.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
@@ -26,6 +28,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/chest/chest_controller.h"
 #include "game/world/chest/hero_gem_rush_controller.h"
+#include "game/world/eggs/egg_controller.h"
 #include "game/world/environment_controller.h"
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
@@ -75,9 +78,12 @@
 #include "ui/hud/tutorial_controller.h"
 #include "ui/hud/upgrade_buttons_controller.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
+#include "ui/popups/input_code_popup_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
+#include "ui/popups/redeem_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/succ_redeem_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 namespace Game {
@@ -106,6 +112,15 @@ void GameplayContext::OnStart()
 
 void GameplayContext::OnInitialized()
 {
+    // The shop's model takes the sizes of the hat and egg catalogues before anything reads it, so that
+    // the eggs are drawn and revealed from the first level on. The call is the shop's own first-run
+    // set-up, and a second one with the same sizes changes nothing.
+    const auto shop = Container().GetInstance<Features::SkinShop::SkinShopModel>();
+    const auto hats = Container().GetInstance<Features::SkinShop::SkinShopSettings>();
+    const auto eggs = Container().GetInstance<Configs::RedeemPopupSettings>();
+    if (shop && hats && eggs)
+        shop->Initialize(hats->TotalCommonSkins(), hats->TotalPremiumSkins(),
+                         static_cast<int>(eggs->RedeemInfos.size()), eggs->CodeNums);
     CreateLazySingletonControllers();
 }
 
@@ -147,6 +162,7 @@ void GameplayContext::InstallBindings()
     BindEmptyList<PathSegmentView>();
     BindEmptyList<RotatingCircleView>();
     BindEmptyList<WallView>();
+    BindEmptyList<EggView>();
 
     // Views
     BindInstance(_mainCamera);
@@ -263,6 +279,7 @@ void GameplayContext::InstallBindings()
     BindController<GemRushController>().NonLazy();
     BindController<HeroGemRushController>().NonLazy();
     BindController<AudioController>();
+    BindController<EggController>();
 
     // Mediators
     BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();
@@ -270,9 +287,15 @@ void GameplayContext::InstallBindings()
     // Popups
     BindFromHierarchy<Views::Popups::RevivePopupView>();
     BindFromHierarchy<Views::Popups::WinPopupView>();
+    BindFromHierarchy<RedeemPopupView>();
+    BindFromHierarchy<InputCodePopupView>();
+    BindFromHierarchy<SuccRedeemPopupView>();
     BindFromHierarchy<RagePopupView>();
     BindController<Popups::RevivePopupController>().NonLazy();
     BindController<Popups::WinPopupController>().NonLazy();
+    BindController<RedeemPopupController>();
+    BindController<InputCodePopupController>();
+    BindController<SuccRedeemPopupController>();
     BindController<RagePopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 

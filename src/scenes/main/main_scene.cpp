@@ -25,11 +25,13 @@ void BuildMainScene(Entity& root)
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
+    BuildRedeemPopups(popups);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
     BuildSoundObjects(game);
     BuildHudWidgets(hud);
+    BuildInputCodePopup(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

@@ -48,6 +48,12 @@ void BuildHudWidgets(Engine::Entity& hud);
 /// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
+/// The redeem popup with the code's digits and the popup that names an unlocked egg, on the popups'
+/// canvas; both start hidden.
+void BuildRedeemPopups(Engine::Entity& popups);
+/// The keypad for redeem codes with its HUD button, over the rest of the HUD; hidden until a level loads.
+void BuildInputCodePopup(Engine::Entity& hud);
+
 /// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.
 void BuildSoundObjects(Engine::Entity& game);
 

@@ -116,6 +116,8 @@ protected:
             context.BindInstance(scaleUtil);
             context.BindInstance(colorUtil);
             context.BindController<Game::Controllers::Inputs::TouchController>();
+            context.Bind<Game::Features::SkinShop::SkinShopModel>();
+            context.BindInstance(*LoadSettings<Game::Configs::RedeemPopupSettings>());
             context.BindController<HeroController>();
             context.BindController<HeroCrownController>();
             context.BindController<Heard>();
