@@ -12,8 +12,8 @@ namespace GameScenes {
 namespace {
 
 /// The egg's size before the egg controller stretches it, in metres.
-constexpr float EggWidth = 0.46f;
-constexpr float EggHeight = 0.56f;
+constexpr float EggWidth = 0.58f;
+constexpr float EggHeight = 0.7f;
 
 struct EggLook {
     std::shared_ptr<Mesh> mesh;
@@ -59,7 +59,7 @@ ObjectTemplate<EggView> EggTemplate()
                 Entity& shine = egg.AddChild("Shine");
                 auto& sparkle = shine.Add<ParticleSystem>();
                 sparkle.Use("gem_sparkle", Color::Rgb(0xFFE58A));
-                auto& collider = egg.Add<SphereCollider>(0.4f);
+                auto& collider = egg.Add<SphereCollider>(0.45f);
                 collider.SetTrigger(true);
                 return egg.Add<EggView>();
             }};

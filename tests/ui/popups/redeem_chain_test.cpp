@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "game/components/localized_text_view.h"
 #include "game/data/events.h"
 #include "game/data/level_events.h"
 #include "game/data/localization_settings.h"
@@ -363,6 +364,46 @@ TEST_F(RedeemChain, TheHudButtonShowsBeforeARunOutsideGemRushAndItsKeypadClosesT
 
     Send(LevelEvents::Started);
     EXPECT_FALSE(keypad.GetEntity().IsActiveSelf());
+}
+
+TEST_F(RedeemChain, EveryScreenOfTheChainFitsInEachLanguage)
+{
+    SetScreen({540, 960});
+    Start();
+    Send(LevelEvents::Loaded);
+    const auto labels = Scenes::FindAll<Game::Components::LocalizedTextView>(Search::IncludeInactive);
+    const auto expectTidy = [this](const std::string& shot) {
+        Shoot(shot);
+        for (Ui::Text* text : Scenes::FindAll<Ui::Text>(Search::ActiveOnly))
+            EXPECT_TRUE(text->LastLayout().fits) << shot << ": \"" << text->GetText() << "\" is cut";
+    };
+    for (const auto& [language, name] : {std::pair{SystemLanguage::Chinese, "zh"},
+                                         {SystemLanguage::English, "en"},
+                                         {SystemLanguage::Russian, "ru"}}) {
+        texts.SetLanguage(language);
+        for (Game::Components::LocalizedTextView* label : labels)
+            label->SetText(texts.GetLocalizedText(label->Id()).value_or(label->Id()));
+        std::ranges::fill(shop.EggsStates, ItemState::Locked);
+        shop.RedeemSucc();
+        model.EggsCount = 2;
+        Send(LevelEvents::Load);
+        expectTidy(fmt::format("redeem-{}", name));
+        View<RedeemPopupView>().Hide();
+
+        shop.UnlockingEggs = 1;
+        shop.UnlockRedeemNumbers = settings.GetRedeemCodes(1);
+        model.EggsCount = 1;
+        Send(LevelEvents::Restart);
+        expectTidy(fmt::format("redeem-whole-{}", name));
+        TapOn(In(View<RedeemPopupView>(), "Card/RedeemButton"));
+        Type(Code(1).substr(0, 4));
+        expectTidy(fmt::format("keypad-{}", name));
+        Type(Code(1).substr(4));
+        TapOn(In(View<InputCodePopupView>(), "Content/Card/RedeemButton"));
+        ASSERT_TRUE(View<SuccRedeemPopupView>().IsShown());
+        expectTidy(fmt::format("success-{}", name));
+        TapOn(In(View<SuccRedeemPopupView>(), "Card/ClaimButton"));
+    }
 }
 
 } // namespace
