@@ -350,7 +350,7 @@ void Player::Steer(const Sight& sight, Hands& hands)
         consider(gem, 2.5f);
     // An egg is worth more than any mob: it brings a digit of a code.
     for (const Vec2& egg : sight.eggs)
-        consider(egg, 0.4f);
+        consider(egg, 0.15f);
     if (sight.key && best > sight.key->y + 4)
         // A key with nothing better near: worth the detour.
         target = sight.key->x;

@@ -50,11 +50,14 @@ Button& AddDecline(Entity& parent, const std::string& name, Vec2 at)
     return button;
 }
 
-Entity& AddBackdrop(Entity& popups, const std::string& name)
+/// A screen-sized panel whose first child darkens the game behind it and takes its touches.
+Entity& AddBackdrop(Entity& parent, const std::string& name)
 {
-    Entity& popup = AddPanel(popups, name);
+    Entity& popup = AddPanel(parent, name);
     RectOf(popup).Stretch();
-    popup.Add<Image>().SetColor(Colors::Black.WithAlpha(0.6f));
+    Entity& backdrop = AddPanel(popup, "Backdrop");
+    RectOf(backdrop).Stretch();
+    backdrop.Add<Image>().SetColor(Colors::Black.WithAlpha(0.6f));
     return popup;
 }
 

@@ -74,6 +74,7 @@ protected:
         Engine::Host::Install(host);
 
         Entity& popups = root.AddChild("Popups");
+        Ui::RectOf(popups).Stretch();
         auto& popupsCanvas = popups.Add<Ui::Canvas>();
         popupsCanvas.SetOverrideSorting(true);
         popupsCanvas.SetSortingOrder(10);
