@@ -2,6 +2,7 @@
 #include "engine/storage/resources.h"
 #include "game/data/layers.h"
 #include "game/data/levels_data.h"
+#include "game/world/eggs/egg_view.h"
 #include "game/world/level/path_view.h"
 #include "game/world/mobs/mob_view.h"
 #include "host/stand_in.h"
@@ -17,7 +18,8 @@ namespace {
 using LevelObjects = Testing::EngineTest;
 
 /// The game scene builds the first level from the shipped database with the real templates: every
-/// mob of its roads stands in the mobs' container, and the track is one mesh of three submeshes.
+/// mob of its roads stands in the mobs' container, or has given its place to an egg, and the track is one
+/// mesh of three submeshes.
 TEST_F(LevelObjects, TheGameSceneBuildsTheFirstLevelFromTheShippedDatabase)
 {
     Host::InstallStandIn(Testing::AssetsFolder() + "/hosts/default.json");
@@ -36,7 +38,10 @@ TEST_F(LevelObjects, TheGameSceneBuildsTheFirstLevelFromTheShippedDatabase)
             expected += object.Type() == LevelObjectType::MobA || object.Type() == LevelObjectType::MobB ||
                         object.Type() == LevelObjectType::MobC;
     const auto placed = mobs->FindAllInChildren<MobView>(Search::ActiveOnly);
-    EXPECT_EQ(placed.size(), expected);
+    const auto eggs =
+        Scenes::FindEntity("Level")->Find("Eggs")->FindAllInChildren<EggView>(Search::ActiveOnly);
+    EXPECT_LE(eggs.size(), 1u);
+    EXPECT_EQ(placed.size() + eggs.size(), expected);
     for (const MobView* mob : placed)
         EXPECT_EQ(mob->GetEntity().Layer(), Game::Layers::Mobs);
 

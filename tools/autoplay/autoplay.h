@@ -54,6 +54,8 @@ struct Sight {
     float heroScale = 1;
     /// The gems not yet picked up, in the same measure.
     std::vector<Engine::Vec2> gems;
+    /// The eggs on the road not yet picked up, in the same measure.
+    std::vector<Engine::Vec2> eggs;
     /// The camera of the rig that the game has asked for.
     std::optional<Game::Constants::GameCameraType> camera;
     /// The big boss's yaw while it stands in the level, in degrees: it punches where it faces.
@@ -120,6 +122,8 @@ private:
     /// Opens the chest room's chests while keys last, then asks for more keys or claims; true while the
     /// room is up.
     bool VisitChestRoom(const Sight& sight, Hands& hands);
+    /// Answers the redeem popup, the code's keypad and the success popup; true when one of them is up.
+    bool PressRedeemChain(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is
     /// still to come, else in the middle of the safe lane nearest the hero.
@@ -154,6 +158,8 @@ private:
     int _swipeFrames = 0;
     float _swipeSide = 1;
     int _dodges = 0;
+    /// The whole redeem code, as the redeem popup last showed it; typed on the keypad that follows.
+    std::string _code;
 };
 
 } // namespace Autoplay

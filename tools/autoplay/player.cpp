@@ -4,7 +4,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/scene/scenes.h"
 #include "game/world/obstacles/obstacles_controller.h"
+#include "ui/popups/input_code_popup_view.h"
+#include "ui/popups/redeem_popup_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -280,6 +283,8 @@ void Player::Press(const Sight& sight, Hands& hands)
                                                           "Close", "Restart",  "Start", "Retry"};
     const std::initializer_list<std::string_view> idle = {"Decline", "NoThanks", "Skip", "Close", "Restart",
                                                           "Claim",   "Continue", "Next", "Retry"};
+    if (PressRedeemChain(sight, hands))
+        return;
     if (_revive != Revive::AsStyle)
         if (Ui::Button* button =
                 sight.FindButtonUnder("RevivePopup", {_revive == Revive::Take ? "Watch" : "Cancel"})) {
@@ -360,6 +365,52 @@ bool Player::VisitChestRoom(const Sight& sight, Hands& hands)
     return true;
 }
 
+bool Player::PressRedeemChain(const Sight& sight, Hands& hands)
+{
+    using Game::Views::Canvas::InputCodePopupView;
+    using Game::Views::Canvas::RedeemPopupView;
+    const bool isGood = _style == Style::Good;
+    for (const InputCodePopupView* keypad : Scenes::FindAll<InputCodePopupView>())
+        if (keypad->IsContentShown()) {
+            // The good player types the code that it saw, a touch a digit; the idle one closes.
+            std::string word = "CloseButton";
+            const std::string& typed = keypad->InputNumbers();
+            if (isGood && !_code.empty()) {
+                if (typed == _code)
+                    word = "RedeemButton";
+                else if (typed.size() < _code.size() && _code.starts_with(typed))
+                    word = std::string(1, _code[typed.size()]);
+                else
+                    word = "ClearButton";
+            }
+            if (Ui::Button* button = sight.FindButtonUnder("InputCodePopup", {word})) {
+                hands.TapButton(*button);
+                if (word == "RedeemButton")
+                    _code.clear();
+                _cooldown = 20;
+            }
+            return true;
+        }
+    for (const RedeemPopupView* popup : Scenes::FindAll<RedeemPopupView>())
+        if (popup->IsShown()) {
+            Ui::Button* button = nullptr;
+            if (isGood) {
+                if ((button = sight.FindButtonUnder("RedeemPopup", {"RedeemButton"})))
+                    _code = popup->NumbersText();
+                else
+                    button = sight.FindButtonUnder("RedeemPopup", {"RewardButton", "CloseButton"});
+            } else {
+                button = sight.FindButtonUnder("RedeemPopup", {"CloseButton"});
+            }
+            if (button) {
+                hands.TapButton(*button);
+                _cooldown = 60;
+            }
+            return true;
+        }
+    return false;
+}
+
 void Player::Steer(const Sight& sight, Hands& hands)
 {
     // Aims for the mob of the hero's own colour that is cheapest to reach (near ahead, little to the
@@ -381,6 +432,9 @@ void Player::Steer(const Sight& sight, Hands& hands)
         consider(mob, 1);
     for (const Vec2& gem : sight.gems)
         consider(gem, 2.5f);
+    // An egg is worth more than any mob: it brings a digit of a code.
+    for (const Vec2& egg : sight.eggs)
+        consider(egg, 0.15f);
     if (sight.key && best > sight.key->y + 4)
         // A key with nothing better near: worth the detour.
         target = sight.key->x;

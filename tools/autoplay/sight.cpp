@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/world/big_boss/big_boss_view.h"
 #include "game/world/camera/camera_view.h"
+#include "game/world/eggs/egg_view.h"
 #include "game/world/gems/gem_view.h"
 #include "game/world/hero/hero_view.h"
 #include "game/world/keys/key_view.h"
@@ -75,6 +76,7 @@ Sight Look(Vec2 screenSize)
     std::shared_ptr<std::vector<Game::Views::Gameplay::LavaColliderView*>> lava;
     std::shared_ptr<std::vector<Game::Views::Gameplay::KeyView*>> keys;
     std::shared_ptr<std::vector<Game::Views::Gameplay::GemView*>> gems;
+    std::shared_ptr<std::vector<EggView*>> eggs;
     for (Game::GameplayContext* context : Scenes::FindAll<Game::GameplayContext>())
         if (context->IsInitialized()) {
             sight.model = context->Container().GetInstance<Game::Models::GameModel>().get();
@@ -82,6 +84,7 @@ Sight Look(Vec2 screenSize)
             lava = context->Container().GetInstance<std::vector<Game::Views::Gameplay::LavaColliderView*>>();
             keys = context->Container().GetInstance<std::vector<Game::Views::Gameplay::KeyView*>>();
             gems = context->Container().GetInstance<std::vector<Game::Views::Gameplay::GemView*>>();
+            eggs = context->Container().GetInstance<std::vector<EggView*>>();
             if (const auto camera = context->Container().GetInstance<Game::Views::Gameplay::CameraView>())
                 sight.camera = camera->CurrentType();
             if (const auto room =
@@ -134,6 +137,12 @@ Sight Look(Vec2 screenSize)
             const Vec3 at = gem->GetEntity().Position() - sight.model->HeroPosition;
             if (!gem->IsCollected && at.z >= -1 && at.z <= 30)
                 sight.gems.push_back({gem->GetEntity().Position().x, at.z});
+        }
+    if (sight.model && eggs)
+        for (const EggView* egg : *eggs) {
+            const Vec3 at = egg->GetEntity().Position() - sight.model->HeroPosition;
+            if (egg->GetEntity().IsActiveInHierarchy() && at.z >= -1 && at.z <= 30)
+                sight.eggs.push_back({egg->GetEntity().Position().x, at.z});
         }
     for (Ui::Button* button : Scenes::FindAll<Ui::Button>())
         if (IsShown(*button, screenSize)) {

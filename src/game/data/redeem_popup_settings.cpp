@@ -50,9 +50,9 @@ const std::string& RedeemPopupSettings::GetName(int index) const
     return Entry(index).Name;
 }
 
-Engine::Asset<Engine::Texture> RedeemPopupSettings::GetIcon(int index) const
+Engine::Asset<Engine::Ui::Sprite> RedeemPopupSettings::GetIcon(int index) const
 {
-    return index < 1 ? Engine::Asset<Engine::Texture>{} : Entry(index).Icon;
+    return index < 1 ? Engine::Asset<Engine::Ui::Sprite>{} : Entry(index).Icon;
 }
 
 std::tuple<std::string, std::string, std::string> RedeemPopupSettings::GetRandomSpecialSkinInfo() const

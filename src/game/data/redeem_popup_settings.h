@@ -9,8 +9,10 @@
 
 namespace Engine {
 class Material;
-class Texture;
-} // namespace Engine
+}
+namespace Engine::Ui {
+class Sprite;
+}
 
 /// The redeem codes that unlock eggs, and the special characters offered when the redeem chain
 /// closes. An index names an entry of RedeemInfos; a code is a whole number of CodeNums digits.
@@ -19,7 +21,7 @@ namespace Game::Configs {
 struct RedeemInfo {
     int RedeemCode = 0;
     std::vector<int> PendantIndex;
-    Engine::Asset<Engine::Texture> Icon;
+    Engine::Asset<Engine::Ui::Sprite> Icon;
     Engine::Asset<Engine::Material> Mat;
     std::string Name;
 
@@ -48,7 +50,7 @@ struct RedeemPopupSettings : SettingsRecord<RedeemPopupSettings> {
     const std::vector<int>& GetPendant(int index) const;
     const std::string& GetName(int index) const;
     /// No icon below index 1.
-    Engine::Asset<Engine::Texture> GetIcon(int index) const;
+    Engine::Asset<Engine::Ui::Sprite> GetIcon(int index) const;
 
     /// Name, description and video of an entry drawn from Engine::Random.
     std::tuple<std::string, std::string, std::string> GetRandomSpecialSkinInfo() const;

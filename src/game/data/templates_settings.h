@@ -28,11 +28,14 @@ class ObstacleView_6;
 class ObstacleView_7;
 } // namespace Game::Views::Gameplay::Obstacles
 
+class EggView;
+
 /// The object templates of a level's pooled objects, one a view type. The game scene fills them in
 /// code, so a missing one fails to compile there; the level builder's factory instantiates them.
 namespace Game::Configs {
 
 struct TemplatesSettings {
+    Engine::ObjectTemplate<EggView> EggTemplate;
     Engine::ObjectTemplate<Views::Gameplay::MobView> MobTemplate;
     Engine::ObjectTemplate<Views::Gameplay::PainterView> PainterTemplate;
     Engine::ObjectTemplate<Views::Gameplay::KeyView> KeyTemplate;

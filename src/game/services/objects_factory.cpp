@@ -5,8 +5,9 @@ namespace Game::Services {
 using namespace Views::Gameplay;
 
 ObjectsFactory::ObjectsFactory(LevelView& levelView, Configs::TemplatesSettings& settings,
-                               std::vector<MobView*>& mobs, std::vector<GemView*>& gems,
-                               std::vector<KeyView*>& keys, std::vector<PainterView*>& painters,
+                               std::vector<EggView*>& eggs, std::vector<MobView*>& mobs,
+                               std::vector<GemView*>& gems, std::vector<KeyView*>& keys,
+                               std::vector<PainterView*>& painters,
                                std::vector<RotatingCircleView*>& rotatingCircles,
                                std::vector<LavaView*>& lavas, std::vector<LavaColliderView*>& lavaColliders)
     : _settings(settings)
@@ -27,6 +28,7 @@ ObjectsFactory::ObjectsFactory(LevelView& levelView, Configs::TemplatesSettings&
     Register(settings.ObstacleTemplate_6, obstacles, "Obstacle_7");
     Register(settings.ObstacleTemplate_7, obstacles, "Obstacle_8");
     Register(settings.MobTemplate, levelView.MobsContainer(), "Mob", &mobs);
+    Register(settings.EggTemplate, levelView.EggContainer(), "Egg", &eggs);
     Register(settings.GemTemplate, levelView.ItemsContainer(), "Gem", &gems);
     Register(settings.KeyTemplate, levelView.ItemsContainer(), "Key", &keys);
     Register(settings.PainterTemplate, levelView.ObstacleContainer(), "Painter", &painters);

@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "framework/essence/factory.h"
 #include "game/data/templates_settings.h"
+#include "game/world/eggs/egg_view.h"
 #include "game/world/gems/gem_view.h"
 #include "game/world/keys/key_view.h"
 #include "game/world/lava/lava_view.h"
@@ -21,7 +22,7 @@
 
 /// Hands out a level's objects from pools, one a view type, and takes all of them back at the next
 /// clear. Each pool puts its objects in one of the level view's containers unless told otherwise. The
-/// mobs, gems, keys, painters, rotating circles, lava pits and lava boxes made are also listed in the
+/// eggs, mobs, gems, keys, painters, rotating circles, lava pits and lava boxes made are also listed in the
 /// shared lists that their controllers walk; every other kind keeps a list of its own. A reused object
 /// arrives at its container's origin.
 ///
@@ -32,8 +33,8 @@ namespace Game::Services {
 class ObjectsFactory {
 public:
     ObjectsFactory(Views::Gameplay::LevelView& levelView, Configs::TemplatesSettings& settings,
-                   std::vector<Views::Gameplay::MobView*>& mobs, std::vector<Views::Gameplay::GemView*>& gems,
-                   std::vector<Views::Gameplay::KeyView*>& keys,
+                   std::vector<EggView*>& eggs, std::vector<Views::Gameplay::MobView*>& mobs,
+                   std::vector<Views::Gameplay::GemView*>& gems, std::vector<Views::Gameplay::KeyView*>& keys,
                    std::vector<Views::Gameplay::PainterView*>& painters,
                    std::vector<Views::Gameplay::RotatingCircleView*>& rotatingCircles,
                    std::vector<Views::Gameplay::LavaView*>& lavas,

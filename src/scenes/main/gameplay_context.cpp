@@ -13,7 +13,9 @@
 #include "game/data/game_flags.h"
 #include "game/data/game_model.h"
 #include "game/data/limited_offer_popup_settings.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/data/skin_shop_model.h"
+#include "game/data/skin_shop_settings.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/chest_room_multiplier_provider.h"
 #include "game/services/chest_room_service.h"
@@ -30,6 +32,7 @@
 #include "game/world/camera/camera_controller.h"
 #include "game/world/chest/chest_controller.h"
 #include "game/world/chest/hero_gem_rush_controller.h"
+#include "game/world/eggs/egg_controller.h"
 #include "game/world/environment_controller.h"
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
@@ -88,12 +91,15 @@
 #include "ui/popups/exit_popup_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/guide_popup_controller.h"
+#include "ui/popups/input_code_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
+#include "ui/popups/redeem_popup_controller.h"
 #include "ui/popups/respawn_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/settings_popup_controller.h"
+#include "ui/popups/succ_redeem_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 namespace Game {
@@ -122,6 +128,15 @@ void GameplayContext::OnStart()
 
 void GameplayContext::OnInitialized()
 {
+    // The shop's model takes the sizes of the hat and egg catalogues before anything reads it, so that
+    // the eggs are drawn and revealed from the first level on. The call is the shop's own first-run
+    // set-up, and a second one with the same sizes changes nothing.
+    const auto shop = Container().GetInstance<Features::SkinShop::SkinShopModel>();
+    const auto hats = Container().GetInstance<Features::SkinShop::SkinShopSettings>();
+    const auto eggs = Container().GetInstance<Configs::RedeemPopupSettings>();
+    if (shop && hats && eggs)
+        shop->Initialize(hats->TotalCommonSkins(), hats->TotalPremiumSkins(),
+                         static_cast<int>(eggs->RedeemInfos.size()), eggs->CodeNums);
     CreateLazySingletonControllers();
 }
 
@@ -165,6 +180,7 @@ void GameplayContext::InstallBindings()
     BindEmptyList<PathSegmentView>();
     BindEmptyList<RotatingCircleView>();
     BindEmptyList<WallView>();
+    BindEmptyList<EggView>();
 
     // Views
     BindInstance(_mainCamera);
@@ -281,6 +297,7 @@ void GameplayContext::InstallBindings()
     BindController<GemRushController>().NonLazy();
     BindController<HeroGemRushController>().NonLazy();
     BindController<AudioController>();
+    BindController<EggController>();
 
     // Mediators
     BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();
@@ -294,6 +311,9 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<ExitPopupView>();
     BindFromHierarchy<RespawnPopupView>();
     BindFromHierarchy<GuidePopupView>();
+    BindFromHierarchy<RedeemPopupView>();
+    BindFromHierarchy<InputCodePopupView>();
+    BindFromHierarchy<SuccRedeemPopupView>();
     BindFromHierarchy<RagePopupView>();
     BindFromHierarchy<CharacterPopupView>();
     BindController<Popups::FreeUpgradePopupController>().NonLazy();
@@ -304,6 +324,9 @@ void GameplayContext::InstallBindings()
     BindController<ExitPopupController>();
     BindController<RespawnPopupController>();
     BindController<GuidePopupController>();
+    BindController<RedeemPopupController>();
+    BindController<InputCodePopupController>();
+    BindController<SuccRedeemPopupController>();
     BindController<RagePopupController>();
     BindController<CharacterPopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();

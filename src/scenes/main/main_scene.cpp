@@ -27,6 +27,7 @@ void BuildMainScene(Entity& root)
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
     BuildChestRoomPopup(popups, chestRoom);
+    BuildRedeemPopups(popups);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
@@ -34,6 +35,7 @@ void BuildMainScene(Entity& root)
     BuildSoundObjects(game);
     BuildHudWidgets(hud);
     BuildChestRoomKeysCounter(hud);
+    BuildInputCodePopup(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

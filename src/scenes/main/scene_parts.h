@@ -61,6 +61,11 @@ Game::Features::ChestRoom::Views::ChestRoomSceneView& BuildChestRoomScene(Engine
 void BuildChestRoomPopup(Engine::Entity& popups, Game::Features::ChestRoom::Views::ChestRoomSceneView& room);
 /// The keys held, on the HUD below the gem balance.
 void BuildChestRoomKeysCounter(Engine::Entity& hud);
+/// The redeem popup with the code's digits and the popup that names an unlocked egg, on the popups'
+/// canvas; both start hidden.
+void BuildRedeemPopups(Engine::Entity& popups);
+/// The keypad for redeem codes with its HUD button, over the rest of the HUD; hidden until a level loads.
+void BuildInputCodePopup(Engine::Entity& hud);
 
 /// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.
 void BuildSoundObjects(Engine::Entity& game);

@@ -5,6 +5,7 @@
 #include "game/data/build_level_settings.h"
 #include "game/data/templates_settings.h"
 #include "game/data/wall_settings.h"
+#include "game/world/eggs/egg_view.h"
 #include "game/world/gems/gem_view.h"
 #include "game/world/keys/key_view.h"
 #include "game/world/lava/lava_view.h"
@@ -17,7 +18,7 @@
 
 #include <memory>
 
-/// The templates of a level's pooled objects: the pieces of the track, the mob, the gem, the brick
+/// The templates of a level's pooled objects: the pieces of the track, the mob, the gem, the egg, the brick
 /// wall, keys, painters, lava, the obstacles and the rotating circle.
 namespace GameScenes {
 
@@ -51,6 +52,8 @@ WallTemplate(const Game::Configs::WallSettings& settings);
 void AddObstacleTemplates(Game::Configs::TemplatesSettings& templates,
                           const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::GemView> GemTemplate();
+/// The egg that stands in for a mob, lying along z until the egg controller stands it up.
+Engine::ObjectTemplate<EggView> EggTemplate();
 
 /// Every template of the record.
 std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates();

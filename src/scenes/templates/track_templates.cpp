@@ -90,6 +90,7 @@ std::shared_ptr<Game::Configs::TemplatesSettings> LevelTemplates()
     templates->RoadTemplate = RoadTemplate();
     templates->MobTemplate = MobTemplate();
     templates->GemTemplate = GemTemplate();
+    templates->EggTemplate = EggTemplate();
     templates->PainterTemplate = PainterTemplate();
     templates->KeyTemplate = KeyTemplate();
     templates->LavaTemplate = LavaTemplate();

@@ -9,6 +9,7 @@
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 #include "game/data/redeem_popup_settings.h"
+#include "game/data/skin_shop_events.h"
 #include "game/data/skin_shop_settings.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/camera/camera_rig_layout.h"
@@ -157,6 +158,39 @@ TEST_F(HeroLook, TheHeroRunsInItsColourGrowsAndWearsItsCrownAtTheTargetLevel)
     RunFrames(2);
     Draw("-shrink");
     EXPECT_LT(Saturation(AtWorld(Middle())), Saturation(running) / 2) << AtWorld(Middle()).ToHex();
+}
+
+TEST_F(HeroLook, EachEggPutsItsShellOnTheHeadAndItsPendantsOnAndNoEggTakesThemOff)
+{
+    Start();
+    RunSeconds(1);
+    auto& shop = context->Get<Game::Features::SkinShop::SkinShopModel>();
+    const auto head = [this] {
+        return AtWorld(objects->hero.CrownPosition() - Vec3(0, 0.3f, 0) * objects->hero.Scale());
+    };
+    const auto shownPendants = [this] {
+        std::string shown;
+        for (const char* name : {"ShellCap", "BackSpikes", "FrostWings", "Horns"}) {
+            const Entity* pendant = objects->hero.GetEntity().FindDescendant(name);
+            shown += pendant && pendant->IsActiveSelf() ? '1' : '0';
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownPendants(), "0000");
+    for (const auto& [egg, pendants] : {std::pair{1, "1000"}, {2, "0100"}, {3, "0010"}, {4, "0101"}}) {
+        shop.EquipEggs = egg;
+        context->DispatchEvent(Game::Features::SkinShop::DataTypes::SkinShopEvents::EggChanged);
+        RunSeconds(0.3f);
+        Draw(fmt::format("-egg-{}", egg));
+        EXPECT_GT(Distance(head(), colors->MobColorA), 0.35f) << "egg " << egg << ": " << head().ToHex();
+        EXPECT_EQ(shownPendants(), pendants) << "egg " << egg;
+    }
+    shop.EquipEggs = 0;
+    context->DispatchEvent(Game::Features::SkinShop::DataTypes::SkinShopEvents::EggChanged);
+    RunSeconds(0.3f);
+    Draw("-egg-0");
+    EXPECT_LT(Distance(head(), colors->MobColorA), 0.6f) << head().ToHex();
+    EXPECT_EQ(shownPendants(), "0000");
 }
 
 } // namespace

@@ -11,9 +11,11 @@
 #include "framework/framework_test.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/data/skin_shop_model.h"
 #include "game/world/big_boss/big_boss_layout.h"
 #include "game/world/boss/boss_layout.h"
 #include "game/world/chest/chest_layout.h"
+#include "game/world/eggs/egg_controller.h"
 #include "game/world/gems/gems_controller.h"
 #include "game/world/level/build_level_controller.h"
 #include "game/world/level/path_controller.h"
@@ -226,6 +228,10 @@ protected:
             made += 1;
             return BuildTestGem(gem);
         });
+        templates.EggTemplate = ObjectTemplate<EggView>("Egg", [](Entity& egg) -> EggView& {
+            egg.Add<SphereCollider>(0.4f).SetTrigger(true);
+            return egg.Add<EggView>();
+        });
         templates.KeyTemplate = ObjectTemplate<KeyView>("Key", [](Entity& key) -> KeyView& {
             Entity& model = key.AddChild("Model");
             auto& collider = key.Add<SphereCollider>(0.5f);
@@ -330,6 +336,8 @@ protected:
             c.BindEmptyList<Game::Views::Gameplay::PathSegmentView>();
             c.BindEmptyList<Game::Views::Gameplay::RotatingCircleView>();
             c.BindEmptyList<Game::Views::Gameplay::WallView>();
+            c.BindEmptyList<EggView>();
+            c.Bind<Game::Features::SkinShop::SkinShopModel>().AsSingle();
             c.Bind<Game::Services::ColorUtil>().AsSingle();
             c.Bind<Game::Services::CharacterScaleUtil>().AsSingle();
             c.Bind<Game::Services::ObjectsFactory>().AsSingle();
@@ -338,6 +346,7 @@ protected:
             c.BindController<Game::Controllers::Gameplay::PathController>();
             c.BindController<Game::Controllers::Gameplay::MobsController>();
             c.BindController<Game::Controllers::Gameplay::GemsController>();
+            c.BindController<EggController>();
             if (moreBindings)
                 moreBindings(c);
         });

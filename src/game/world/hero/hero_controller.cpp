@@ -10,6 +10,7 @@
 #include "game/data/events.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/data/skin_shop_events.h"
 
 #include <cmath>
 
@@ -40,11 +41,12 @@ Wait WaitForClip(const AnimationState* state)
 } // namespace
 
 HeroController::HeroController(Camera& camera, Views::Gameplay::HeroView& view, Models::GameModel& model,
-                               Configs::HeroSettings& settings, Configs::RedeemPopupSettings& redeemSettings,
+                               Configs::HeroSettings& settings, Features::SkinShop::SkinShopModel& shopModel,
+                               Configs::RedeemPopupSettings& redeemSettings,
                                Configs::AnimationSettings& animationSettings,
                                Services::CharacterScaleUtil& scaleUtil, Services::ColorUtil& colorUtil)
-    : _camera(camera), _view(view), _model(model), _settings(settings), _redeemSettings(redeemSettings),
-      _scaleUtil(scaleUtil), _colorUtil(colorUtil)
+    : _camera(camera), _view(view), _model(model), _settings(settings), _shopModel(shopModel),
+      _redeemSettings(redeemSettings), _scaleUtil(scaleUtil), _colorUtil(colorUtil)
 {
     _view.InitAnimations(animationSettings.HeroAnimationData());
     for (const Trigger clip : {Trigger::PunchLeft, Trigger::PunchRight, Trigger::Fatality, Trigger::Hurt,
@@ -94,6 +96,7 @@ HeroController::HeroController(Camera& camera, Views::Gameplay::HeroView& view, 
     AddListener(Events::UpgradeMultiplier, [this] { _view.PlayUpgradeFX(); });
     AddListener(Events::HeroLevelChanged, [this] { UpdateScale(true); });
     AddListener(Events::FastCompleteLevel, &HeroController::CompleteAtOnce);
+    AddListener(Features::SkinShop::DataTypes::SkinShopEvents::EggChanged, &HeroController::PutOnEgg);
     AddListener(Events::HeroRespawn, &HeroController::Respawn);
     AddListener(Events::ReplaceCharacter, &HeroController::ReplaceCharacter);
     AddListener(LevelEvents::Started, &HeroController::TakeOffSpecialLook);
@@ -435,6 +438,20 @@ void HeroController::CompleteAtOnce()
     _view.GetEntity().SetLocalPosition(position);
     StartFighting();
     DelayedCall(0.5f, [this] { DispatchEvent(Events::InstantKill); });
+}
+
+void HeroController::PutOnEgg()
+{
+    _model.CurSpecialAbility = Models::SpecialAbility::None;
+    // An egg that the catalogue no longer has (older stored data) reads as no egg.
+    int egg = _shopModel.EquipEggs;
+    if (egg < 0 || egg >= static_cast<int>(_redeemSettings.RedeemInfos.size()))
+        egg = 0;
+    if (!_redeemSettings.RedeemInfos.empty()) {
+        _view.SetSkinMat(_redeemSettings.GetMaterial(egg).Load());
+        _view.SetPendantShow(_redeemSettings.GetPendant(egg));
+    }
+    UpdateScale(true);
 }
 
 void HeroController::Respawn()

@@ -6,6 +6,7 @@
 #include "game/data/game_model.h"
 #include "game/data/hero_settings.h"
 #include "game/data/redeem_popup_settings.h"
+#include "game/data/skin_shop_model.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/world/hero/hero_view.h"
@@ -22,7 +23,8 @@ namespace Game::Controllers::Gameplay {
 class HeroController : public Corvix::Essence::Controller {
 public:
     HeroController(Engine::Camera& camera, Views::Gameplay::HeroView& view, Models::GameModel& model,
-                   Configs::HeroSettings& settings, Configs::RedeemPopupSettings& redeemSettings,
+                   Configs::HeroSettings& settings, Features::SkinShop::SkinShopModel& shopModel,
+                   Configs::RedeemPopupSettings& redeemSettings,
                    Configs::AnimationSettings& animationSettings, Services::CharacterScaleUtil& scaleUtil,
                    Services::ColorUtil& colorUtil);
 
@@ -46,6 +48,8 @@ public:
     void UpdateVerticalPosition();
     void UpdateRotation();
     void Respawn();
+    /// The worn egg's look: its head and its pendants.
+    void PutOnEgg();
 
     /// Where steering wants the hero.
     float TargetX() const { return _targetX; }
@@ -81,6 +85,7 @@ private:
     Views::Gameplay::HeroView& _view;
     Models::GameModel& _model;
     Configs::HeroSettings& _settings;
+    Features::SkinShop::SkinShopModel& _shopModel;
     Configs::RedeemPopupSettings& _redeemSettings;
     Services::CharacterScaleUtil& _scaleUtil;
     Services::ColorUtil& _colorUtil;

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
+#include "game/world/eggs/egg_pendants.h"
 #include "game/world/hero/crown_mesh.h"
 #include "game/world/hero/hero_pendants.h"
 
@@ -37,6 +38,15 @@ std::shared_ptr<Material> BodyMaterial()
     body->SetFloat("_Clamp", 0);
     body->SetFloat("_RimIntensity", 0);
     return body;
+}
+
+/// The special characters' pendants first, then the eggs': the numbers that the redeem settings give.
+std::vector<Entity*> Pendants(Entity& headTop, Entity& chest)
+{
+    std::vector<Entity*> pendants = BuildHeroPendants(chest);
+    const std::vector<Entity*> eggs = AddEggPendants(headTop, chest);
+    pendants.insert(pendants.end(), eggs.begin(), eggs.end());
+    return pendants;
 }
 
 void AddCrownRenderer(Entity& crown)
@@ -95,7 +105,7 @@ HeroObjects BuildHero(Entity& level, const Configs::ColorSettings& colors)
                       ._lavaFx = Effect(effects, "Lava", "lava_bubbles"),
                       ._changeColorEffects = changeColor,
                       ._collectEffects = collect,
-                      ._pendants = BuildHeroPendants(*skeleton.Node("Chest")),
+                      ._pendants = Pendants(head, *skeleton.Node("Chest")),
                       ._skinDefaultMat = material,
                       ._skinMat = material},
         CharacterBaseViewParts{Effect(effects, "Punch", "punch", {0, 1.4f, 0.6f}),

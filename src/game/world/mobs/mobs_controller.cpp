@@ -1,8 +1,13 @@
 #include "game/world/mobs/mobs_controller.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/entity.h"
 #include "game/data/events.h"
 #include "game/data/level_events.h"
+#include "game/services/storage_util.h"
+#include "sdk/common_tools.h"
+
+#include <algorithm>
 
 namespace Game::Controllers::Gameplay {
 
@@ -11,8 +16,9 @@ using Constants::LevelEvents;
 using Views::Gameplay::MobView;
 
 MobsController::MobsController(std::vector<MobView*>& mobs, Models::GameModel& model,
-                               Configs::CommonSettings& settings)
-    : _mobs(mobs), _model(model), _settings(settings)
+                               Configs::CommonSettings& settings,
+                               Features::SkinShop::SkinShopModel& shopModel)
+    : _mobs(mobs), _model(model), _settings(settings), _shopModel(shopModel)
 {
     AddListener(LevelEvents::Loaded, &MobsController::OnLevelLoaded);
     AddListener(LevelEvents::Restart, &MobsController::OnRestart);
@@ -27,12 +33,25 @@ float MobsController::DistanceAhead(const MobView& mob) const
 
 void MobsController::OnLevelLoaded()
 {
-    // The eggs' draw of one road mob comes with the eggs' feature. Mobs are drawn instanced, which is
-    // what batching their still models would buy.
+    using Features::SkinShop::SkinShopModel;
+    if (const auto stored = Services::StorageUtil::LoadData<SkinShopModel>(SkinShopModel::ShopStateKey))
+        _shopModel.CopyFrom(&*stored);
+
+    int eggMob = -1;
+    if (CommonTools::RandomProbability(EggChance) && _shopModel.GetRandomLockEggs() >= 0) {
+        const auto roadMobs = std::ranges::count_if(_mobs, [](const MobView* mob) { return mob->IsRoadMob; });
+        // A level whose mobs all stand on circles has none to give.
+        if (roadMobs > 0)
+            eggMob = Engine::Random::Range(0, static_cast<int>(roadMobs));
+    }
+    // Mobs are drawn instanced, which is what batching their still models would buy.
+    int roadIndex = 0;
     for (MobView* mob : _mobs) {
         mob->TriggerEnter.AddListener(this, &MobsController::OnMobTriggered);
         mob->ResetState();
         mob->SetAnimationEnabled(DistanceAhead(*mob) < _settings.AnimationCullingDistance);
+        if (mob->IsRoadMob && roadIndex++ == eggMob)
+            DispatchEvent(Events::ReplaceMobToEgg, mob);
     }
 }
 
