@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 using namespace Engine;
 
@@ -20,6 +21,8 @@ namespace {
 
 /// Frames to let a screen settle after a touch, so that the next step sees what it brought.
 constexpr int SettleFrames = 40;
+/// Longer than a rewarded advert runs.
+constexpr double AdvertSeconds = 2.8;
 
 bool IsBelow(const Entity& entity, std::string_view ancestor)
 {
@@ -98,11 +101,10 @@ Script Script::Read(const std::string& path)
         throw std::runtime_error(fmt::format("cannot read the script {}", path));
     // The words each command takes: at least, at most.
     static const std::map<std::string, std::pair<size_t, size_t>> commands{
-        {"tap", {1, 3}},           {"play", {1, 1}},
-        {"wait", {1, 1}},          {"back", {0, 0}},
-        {"read", {2, 2}},          {"tap-each", {1, 3}},
-        {"expect-entity", {1, 3}}, {"expect-no-entity", {1, 3}},
-        {"expect-quit", {0, 0}},   {"expect-text", {2, 99}},
+        {"tap", {1, 3}},           {"play", {1, 1}},          {"play-until", {1, 3}},
+        {"wait", {1, 1}},          {"back", {0, 0}},          {"read", {2, 2}},
+        {"tap-each", {1, 3}},      {"expect-entity", {1, 3}}, {"expect-no-entity", {1, 3}},
+        {"expect-quit", {0, 0}},   {"watch-advert", {0, 0}},  {"expect-text", {2, 99}},
         {"expect-stored", {2, 99}}};
     Script script;
     std::string line;
@@ -147,7 +149,7 @@ void Script::Act(const Sight& sight, Hands& hands, Player& player, bool& focus, 
         _stepStart = -1;
         return;
     }
-    const bool playing = step.words[0] == "play";
+    const bool playing = step.words[0] == "play" || step.words[0] == "play-until";
     if (_failure.empty() && !playing && Time::UnscaledNow() - _stepStart > StepSeconds)
         Fail(step, "not seen in time");
 }
@@ -163,8 +165,29 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
         player.Act(sight, hands, focus);
         return attempts - _stepAttempts >= std::stoi(words[1]);
     }
+    if (command == "play-until") {
+        const auto [name, ancestor] = Target(words, 1);
+        if (!sight.isLoading && FindEntity(name, ancestor))
+            return true;
+        player.Act(sight, hands, focus);
+        return false;
+    }
     if (sight.isLoading || !sight.model)
         return false;
+    if (command == "watch-advert") {
+        // Sits the advert out, as a player must for its reward; closes it when it does not end itself.
+        if (!sight.isAdvertShown)
+            return std::exchange(_advertSince, -1) >= 0;
+        if (_advertSince < 0)
+            _advertSince = Time::UnscaledNow();
+        if (Time::UnscaledNow() - _advertSince < AdvertSeconds)
+            return false;
+        if (Ui::Button* close = FindButton(sight, "Close", "")) {
+            hands.TapButton(*close);
+            _settle = SettleFrames;
+        }
+        return false;
+    }
     if (command == "back") {
         hands.Back();
         _settle = SettleFrames;

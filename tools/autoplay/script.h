@@ -13,8 +13,10 @@
 ///     tap ShopButton                  # a shown button named so, else one whose name contains it
 ///     tap Buy under SkinShopPopup     # the same, below the named entity
 ///     play 2                          # the player plays until two more attempts have ended
+///     play-until ChestRoomPopup       # the player plays until an active entity of that name shows
 ///     wait 1.5                        # seconds of game time
 ///     back
+///     watch-advert                    # an advert shows and is sat out (closed when it stays)
 ///     read code RedeemDigits          # the texts below the entity, joined, into a variable
 ///     tap-each code under Keypad      # a button named by each character of the variable
 ///     expect-entity TopHat            # an active entity of that name
@@ -59,6 +61,8 @@ private:
     double _stepStart = -1;
     int _stepAttempts = 0;
     int _settle = 0;
+    /// When the advert being watched appeared; −1 while none is.
+    double _advertSince = -1;
     std::map<std::string, std::string> _variables;
     std::string _failure;
 };
