@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/game_enums.h"
+#include "game/data/skin_shop_model.h"
 
 #include <functional>
 
@@ -21,6 +22,15 @@ struct FreeUpgradePopupData : BasePopupData {
     explicit FreeUpgradePopupData(std::function<void()> callback) : Callback(std::move(callback)) {}
 
     std::function<void()> Callback;
+};
+
+/// The hat that the hat popup presents: its list and its index within that list.
+struct SkinPopupData : BasePopupData {
+    SkinPopupData(Features::SkinShop::DataTypes::SkinShopSkinType type, int index) : Type(type), Index(index)
+    {}
+
+    Features::SkinShop::DataTypes::SkinShopSkinType Type;
+    int Index;
 };
 
 } // namespace Game::DataTypes

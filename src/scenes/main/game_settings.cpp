@@ -17,6 +17,7 @@
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
 #include "game/data/rage_settings.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/skin_shop_settings.h"
 #include "game/data/slow_mo_settings.h"
@@ -99,6 +100,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LoadSettings<ObstaclesSettings>());
     context.AddSettings(LoadSettings<Game::Features::SkinShop::SkinShopSettings>());
+    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     context.AddSettings(LoadSettings<Game::Features::ChestRoom::ChestRoomSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));

@@ -79,6 +79,9 @@
 #include "ui/popups/rage_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
+#include "ui/skin_shop/skin_popup_controller.h"
+#include "ui/skin_shop/skin_shop_button_controller.h"
+#include "ui/skin_shop/skin_shop_popup_controller.h"
 
 namespace Game {
 
@@ -287,6 +290,13 @@ void GameplayContext::InstallBindings()
 
     // The hat shop
     Bind<Features::SkinShop::SkinShopModel>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinShopButtonView>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinShopPopupView>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinPopupView>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinPopupSceneView>();
+    BindController<Features::SkinShop::SkinShopPopupController>();
+    BindController<Features::SkinShop::SkinShopButtonController>();
+    BindController<Features::SkinShop::SkinPopupController>().NonLazy();
 
     // The chest room
     Bind<Features::ChestRoom::ChestRoomModel>();

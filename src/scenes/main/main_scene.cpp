@@ -25,10 +25,14 @@ void BuildMainScene(Entity& root)
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
+    BuildSkinShopPopup(popups);
+    BuildSkinPopup(popups);
+    BuildSkinStage(world);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
     BuildSoundObjects(game);
+    BuildSkinShopButton(hud);
     BuildHudWidgets(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);

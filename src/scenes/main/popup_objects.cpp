@@ -7,6 +7,7 @@
 #include "game/components/buttons/rewards_button.h"
 #include "game/components/localized_text_view.h"
 #include "game/data/localization_settings.h"
+#include "scenes/main/popup_parts.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
 #include "sdk/game_manager.h"
@@ -48,6 +49,8 @@ constexpr Vec2 CtaSize = {600, 140};
 constexpr float Lip = 14;
 } // namespace Look
 
+} // namespace
+
 std::string Localized(const std::string& id)
 {
     return LocalizedTexts()->GetLocalizedText(id).value_or(id);
@@ -62,13 +65,6 @@ Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::stri
     label.GetEntity().Add<Game::Components::LocalizedTextView>(id);
     return label;
 }
-
-struct LippedButton {
-    Entity& entity;
-    Entity& face;
-    Image& faceImage;
-    Button& button;
-};
 
 /// The interface's large button with a lip, and the parts of it that the popups' buttons take.
 LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face)
@@ -134,6 +130,8 @@ Entity& AddButtonColumn(Entity& panel)
     layout.spacing = Look::ColumnSpacing;
     return column;
 }
+
+namespace {
 
 void BuildWinPopup(Entity& popups)
 {

@@ -48,6 +48,14 @@ void BuildHudWidgets(Engine::Entity& hud);
 /// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
+/// The hat shop, hidden until its button opens it, on the popups' canvas.
+void BuildSkinShopPopup(Engine::Entity& popups);
+/// The hat popup, on the popups' canvas, and its stage in the world, where a camera films the hat.
+void BuildSkinPopup(Engine::Entity& popups);
+void BuildSkinStage(Engine::Entity& world);
+/// The hat shop's button on the pre-run HUD, below the gem balance; hidden until the hats are known.
+void BuildSkinShopButton(Engine::Entity& hud);
+
 /// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.
 void BuildSoundObjects(Engine::Entity& game);
 

@@ -3,6 +3,7 @@
 #include "engine/core/enum_name.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
+#include "ui/skin_shop/skin_popup_controller.h"
 
 namespace Game::Controllers::Popups {
 
@@ -14,6 +15,7 @@ void PopupsController::OnInitialized()
     // The popups register here, in this order, as each of them joins the game: ChestRoom, FreeUpgrade,
     // LimitedOffer, Revive, Settings, Skin, Win.
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<Features::SkinShop::SkinPopupController>(PopupType::Skin);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 

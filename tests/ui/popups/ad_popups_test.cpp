@@ -50,6 +50,16 @@ public:
     }
 };
 
+/// The popup manager with only the win and revive popups of the game.
+class WinAndRevive : public PopupsController {
+protected:
+    void OnInitialized() override
+    {
+        RegisterPopup<RevivePopupController>(PopupType::Revive);
+        RegisterPopup<WinPopupController>(PopupType::Win);
+    }
+};
+
 /// The game's own win and revive popups on a 1080x1920 screen, with the popup manager, the ad button
 /// pairs and the rewarded-video service, over a stand-in host.
 class AdPopups : public CanvasTest {
@@ -77,7 +87,7 @@ protected:
                 context.BindFromHierarchy<WinPopupView>();
                 context.BindController<RevivePopupController>().NonLazy();
                 context.BindController<WinPopupController>().NonLazy();
-                context.Bind<Services::IPopupsManager, PopupsController>();
+                context.Bind<Services::IPopupsManager, WinAndRevive>();
                 context.Bind<RewardedVideoService>();
             },
             false);
