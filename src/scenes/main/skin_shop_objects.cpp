@@ -36,16 +36,17 @@ constexpr Color Tile = Color::Rgb(0xE3F2FD);
 constexpr Color Tab = Color::Rgb(0xFFB74D);
 constexpr Color TabOff = Color::Rgb(0xBCAAA4);
 constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
-/// The shop's card, below the gem balance, which shows the gems that the video earns.
-constexpr Vec2 CardSize = {1000, 1620};
-constexpr float CardY = -90;
+/// The shop's card, below the gem balance, which shows the gems that the video earns, and above the
+/// banner's strip along the bottom edge.
+constexpr Vec2 CardSize = {1000, 1500};
+constexpr float CardY = -30;
 /// Three by three tiles to a page.
 constexpr int Columns = 3;
 constexpr int TilesInPage = 9;
-constexpr Vec2 TileSize = {280, 330};
-constexpr Vec2 TileStep = {300, 345};
-constexpr Vec2 PageSize = {920, 1050};
-constexpr float PagesY = -10;
+constexpr Vec2 TileSize = {280, 315};
+constexpr Vec2 TileStep = {300, 330};
+constexpr Vec2 PageSize = {920, 1000};
+constexpr float PagesY = 10;
 } // namespace Look
 
 /// A label that stays the size of its rectangle, and takes no touches from the tile below it.
@@ -59,7 +60,7 @@ Text& AddTileLabel(Entity& parent, const std::string& id, Vec2 at, Vec2 size, fl
 /// A pill along the bottom of a tile.
 Entity& AddTileBadge(Entity& parent, const std::string& name, Color color)
 {
-    Entity& badge = AddPicture(parent, name, "ui_pill", {0, -112}, {240, 78}, color, 36);
+    Entity& badge = AddPicture(parent, name, "ui_pill", {0, -105}, {240, 78}, color, 36);
     badge.Get<Image>()->SetRaycastTarget(false);
     return badge;
 }
@@ -123,7 +124,7 @@ SkinShopItemView& BuildHatTile(Entity& page, int i)
 {
     TileFrame tile = AddTileFrame(page, "Hat" + std::to_string(i), TilePlace(i), "icon_hat");
 
-    Entity& priceBadge = AddPanel(tile.face, "Price", {0, -112}, {240, 78});
+    Entity& priceBadge = AddPanel(tile.face, "Price", {0, -105}, {240, 78});
     Text& activePrice = AddPrice(priceBadge, "Active", Palette::Action, Palette::White);
     Text& dimmedPrice = AddPrice(priceBadge, "Dimmed", Palette::Dimmed, Color::Rgb(0xECEFF1));
     Entity& gem = AddPicture(priceBadge, "Gem", "icon_gem", {-84, 2}, {66, 66});
@@ -256,7 +257,7 @@ void BuildSkinShopPopup(Entity& popups)
     Entity& eggDots = AddPanel(card, "EggDots", {0, dotsY}, {400, 40});
     AddDots(eggDots, 1).front()->SetColor(Palette::Gold);
 
-    RewardsButton& earn = AddRewardsButton(card, "EarnGems", {0, -top + 120}, {560, 140}, Palette::Action,
+    RewardsButton& earn = AddRewardsButton(card, "EarnGems", {0, -top + 110}, {560, 140}, Palette::Action,
                                            Look::ClaimOutline, false);
 
     Button& close =
