@@ -16,6 +16,7 @@
 #include "observer.h"
 #include "scenes/main/gameplay_context.h"
 #include "scenes/startup.h"
+#include "script.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace Engine;
 
@@ -46,6 +48,7 @@ struct Options {
     std::string assetsFolder = TOLVANE_ASSETS;
     std::string hostFile;
     std::string edition = "china";
+    std::string scriptFile;
 };
 
 constexpr float FrameTime = 1.0f / 60;
@@ -152,6 +155,8 @@ int main(int argc, char** argv)
     cli.add_option("--edition", options.edition, "which edition to run")
         ->check(CLI::IsMember({"china", "global"}))
         ->capture_default_str();
+    cli.add_option("--script", options.scriptFile,
+                   "follow a scenario of touches and checks, the player playing where it says play");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -217,6 +222,14 @@ int main(int argc, char** argv)
                         : options.revive == "decline" ? Autoplay::Revive::Decline
                                                       : Autoplay::Revive::AsStyle;
     Autoplay::Player player(style, options.seed, revive);
+    std::optional<Autoplay::Script> script;
+    if (!options.scriptFile.empty()) {
+        try {
+            script = Autoplay::Script::Read(options.scriptFile);
+        } catch (const std::runtime_error& error) {
+            Refuse(error.what());
+        }
+    }
     Autoplay::Hands hands;
     int attempts = 0;
     Attempt attempt;
@@ -292,7 +305,10 @@ int main(int argc, char** argv)
 
         hands.BeginFrame();
         bool focus = hasFocus;
-        player.Act(sight, hands, focus);
+        if (script)
+            script->Act(sight, hands, player, focus, attempts + static_cast<int>(finished.size()));
+        else
+            player.Act(sight, hands, focus);
         if (focus != hasFocus) {
             hasFocus = focus;
             application.SetFocus(hasFocus);
@@ -321,6 +337,17 @@ int main(int argc, char** argv)
         }
         if (options.levels > 0 && attempts >= options.levels)
             break;
+        if (script && !script->Failure().empty()) {
+            std::string shown;
+            for (const Ui::Button* button : sight.buttons)
+                shown += " " + button->GetEntity().Name();
+            fmt::print(stderr, "tolvane-autoplay: {}; the buttons shown:{}\n", script->Failure(), shown);
+            return 1;
+        }
+        if (script && script->IsDone()) {
+            fmt::print("{{\"script\":\"done\"}}\n");
+            return 0;
+        }
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/math/rect.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,10 @@
 ///     for (const Ui::CanvasBatch& batch : list.batches)
 ///         DrawTriangles(list, batch);
 ///     Ui::AtlasPage::MarkUploaded();
+namespace Engine {
+class RenderTexture;
+}
+
 namespace Engine::Ui {
 
 struct CanvasVertex {
@@ -26,13 +31,16 @@ struct CanvasVertex {
     Color color;
 };
 
-/// Triangles from one atlas page, clipped to a screen rectangle.
+/// Triangles from one atlas page, or from a texture that cameras drew, clipped to a screen rectangle.
 struct CanvasBatch {
     int page = 0;
     /// Pixels outside are not drawn.
     Rect clip;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    /// In place of the page when set: its colour is premultiplied, and its texture coordinates count
+    /// from its bottom left.
+    std::shared_ptr<const RenderTexture> texture;
 };
 
 struct CanvasDrawList {

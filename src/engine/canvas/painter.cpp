@@ -9,18 +9,20 @@ void Painter::Begin(const Mat4& toScreen, float alpha, Rect clip)
     _clip = clip;
 }
 
-void Painter::UsePage(int page)
+void Painter::UsePage(int page, const std::shared_ptr<const RenderTexture>& texture)
 {
     auto& batches = _list.batches;
     const auto end = static_cast<uint32_t>(_list.indices.size());
-    if (!batches.empty() && batches.back().page == page && batches.back().clip == _clip)
+    if (!batches.empty() && batches.back().page == page && batches.back().texture == texture &&
+        batches.back().clip == _clip)
         return;
     if (!batches.empty() && batches.back().indexCount == 0) {
         batches.back().page = page;
         batches.back().clip = _clip;
+        batches.back().texture = texture;
         return;
     }
-    batches.push_back({page, _clip, end, 0});
+    batches.push_back({page, _clip, end, 0, texture});
 }
 
 uint32_t Painter::AddVertex(Vec2 local, Vec2 uv, Color color)
@@ -37,6 +39,20 @@ void Painter::Quad(const AtlasRegion& region, Vec2 min, Vec2 max, Vec2 uvFrom, V
     const Vec2 corners[] = {min, {min.x, max.y}, max, {max.x, min.y}};
     const Vec2 fractions[] = {uvFrom, {uvFrom.x, uvTo.y}, uvTo, {uvTo.x, uvFrom.y}};
     Polygon(region, corners, fractions, color);
+}
+
+void Painter::Picture(std::shared_ptr<const RenderTexture> texture, Vec2 min, Vec2 max, Vec2 uvFrom,
+                      Vec2 uvTo, Color color)
+{
+    if (!texture || color.a * _alpha <= 0 || min.x == max.x || min.y == max.y)
+        return;
+    UsePage(0, texture);
+    const uint32_t first = AddVertex(min, uvFrom, color);
+    AddVertex({min.x, max.y}, {uvFrom.x, uvTo.y}, color);
+    AddVertex(max, uvTo, color);
+    AddVertex({max.x, min.y}, {uvTo.x, uvFrom.y}, color);
+    _list.indices.insert(_list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    _list.batches.back().indexCount += 6;
 }
 
 void Painter::Polygon(const AtlasRegion& region, std::span<const Vec2> corners,

@@ -2,6 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/per_run.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_lists.h"
 #include "engine/scene/entity.h"
 
@@ -17,7 +18,7 @@ SceneLists& SceneLists::Get()
 
 Rect Camera::PixelRect() const
 {
-    const Vec2 screen = Device::Get().screenSize;
+    const Vec2 screen = targetTexture ? targetTexture->Size() : Device::Get().screenSize;
     const Vec2 min = glm::clamp(viewport.min, Vec2(0), Vec2(1)) * screen;
     const Vec2 max = glm::min(viewport.Max(), Vec2(1)) * screen;
     return {min, glm::max(max - min, Vec2())};

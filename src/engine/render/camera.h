@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace Engine {
+
+class RenderTexture;
 
 enum class Projection { Perspective, Orthographic };
 
@@ -15,7 +18,7 @@ enum class Projection { Perspective, Orthographic };
 enum class CameraClear {
     /// The sky of RenderSettings.
     Sky,
-    /// The camera's background colour.
+    /// The camera's background colour, with its opacity when the camera draws into a texture.
     Color,
     /// Keeps what the cameras before it drew, and draws over it.
     DepthOnly,
@@ -25,6 +28,9 @@ enum class CameraClear {
 /// the screen. Cameras draw in the order of their depth; each draws the layers of its mask. Screen points
 /// are pixels from the screen's bottom left, with z the distance in front of the camera along its view.
 /// Without a window it still converts points, on the screen size of the Device.
+///
+/// A camera with a target texture draws into that texture instead, before every camera of the screen;
+/// its viewport, pixels and aspect are then the texture's.
 ///
 ///     Camera& camera = Entity::Create("Main Camera").Add<Camera>();
 ///     camera.GetEntity().SetTag("MainCamera");
@@ -50,8 +56,10 @@ public:
     uint32_t cullingMask = ~0u;
     /// How far away the things of each layer are drawn; 0 is as far as the far plane.
     std::array<float, 32> layerCullDistances{};
+    /// Where it draws instead of the screen; shared with whatever shows the texture.
+    std::shared_ptr<RenderTexture> targetTexture;
 
-    /// The viewport in pixels.
+    /// The viewport in pixels, of the screen or of the target texture.
     Rect PixelRect() const;
     /// Width by height.
     float Aspect() const;

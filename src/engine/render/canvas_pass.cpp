@@ -37,7 +37,7 @@ CanvasPass::~CanvasPass()
     glDeleteVertexArrays(1, &_vao);
 }
 
-int CanvasPass::Draw(Vec2 screenSize)
+int CanvasPass::Draw(Vec2 screenSize, const std::function<GLuint(const Ui::CanvasBatch&)>& textureOf)
 {
     const Ui::CanvasDrawList& list = Ui::CanvasDrawList::Current();
     const auto pages = Ui::AtlasPage::All();
@@ -89,14 +89,28 @@ int CanvasPass::Draw(Vec2 screenSize)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
     int calls = 0;
+    bool isPremultiplied = false;
+    glUniform1f(_program.Location("u_Premultiplied"), 0);
     for (const Ui::CanvasBatch& batch : list.batches) {
-        if (batch.indexCount == 0 || batch.page < 0 || batch.page >= static_cast<int>(_pages.size()))
+        if (batch.indexCount == 0)
             continue;
+        const GLuint texture = batch.texture ? textureOf(batch)
+                               : batch.page >= 0 && batch.page < static_cast<int>(_pages.size())
+                                   ? _pages[batch.page]
+                                   : 0;
+        if (!texture)
+            continue;
+        if (isPremultiplied != static_cast<bool>(batch.texture)) {
+            isPremultiplied = static_cast<bool>(batch.texture);
+            glUniform1f(_program.Location("u_Premultiplied"), isPremultiplied ? 1 : 0);
+            glBlendFuncSeparate(isPremultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+        }
         const auto x = static_cast<GLint>(std::floor(batch.clip.min.x));
         const auto y = static_cast<GLint>(std::floor(batch.clip.min.y));
         glScissor(x, y, static_cast<GLsizei>(std::ceil(batch.clip.Max().x)) - x,
                   static_cast<GLsizei>(std::ceil(batch.clip.Max().y)) - y);
-        glBindTexture(GL_TEXTURE_2D, _pages[batch.page]);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
         ++calls;

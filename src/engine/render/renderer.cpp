@@ -11,6 +11,7 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/scene_lists.h"
 #include "engine/render/screen_capture.h"
 #include "engine/scene/entity.h"
@@ -67,6 +68,31 @@ struct GpuTexture {
     GLuint id = 0;
     uint64_t version = ~uint64_t();
     long lastUsed = 0;
+};
+
+/// The driver's side of a render texture: the framebuffer whose colour is a texture, and before it,
+/// for several samples to a pixel, one that is resolved into it after each draw.
+struct GpuRenderTarget {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    GLuint multisampled = 0;
+    GLuint multisampledColor = 0;
+    GLuint multisampledDepth = 0;
+    int width = 0;
+    int height = 0;
+    long lastUsed = 0;
+
+    GLuint DrawnInto() const { return multisampled ? multisampled : framebuffer; }
+    void Delete()
+    {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteFramebuffers(1, &multisampled);
+        glDeleteRenderbuffers(1, &multisampledColor);
+        glDeleteRenderbuffers(1, &multisampledDepth);
+    }
 };
 
 /// The engine's values of one pass, the same for every draw in it.
@@ -144,6 +170,7 @@ struct Renderer::Gpu {
     std::unordered_set<std::string> brokenPrograms;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
+    std::unordered_map<uint64_t, GpuRenderTarget> renderTargets;
     GLuint instanceBuffer = 0;
     GLuint emptyVao = 0;
     GLuint whiteTexture = 0;
@@ -181,6 +208,8 @@ struct Renderer::Gpu {
     GlProgram* Program(const std::string& name);
     const GpuMesh& MeshOf(const Mesh& mesh);
     GLuint TextureOf(const Texture& texture);
+    GpuRenderTarget& RenderTargetOf(const RenderTexture& texture);
+    void FinishRenderTarget(RenderTexture& texture);
     void EnsureShadowMap(int size);
     void EnsureTarget(Vec2 size);
     void EnsureFilteredTarget(Vec2 size);
@@ -223,6 +252,8 @@ Renderer::Gpu::~Gpu()
     }
     for (auto& [id, texture] : textures)
         glDeleteTextures(1, &texture.id);
+    for (auto& [id, target] : renderTargets)
+        target.Delete();
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteTextures(1, &whiteTexture);
@@ -442,6 +473,98 @@ GLuint Renderer::Gpu::TextureOf(const Texture& texture)
     return gpu.id;
 }
 
+GpuRenderTarget& Renderer::Gpu::RenderTargetOf(const RenderTexture& texture)
+{
+    GpuRenderTarget& gpu = renderTargets[texture.Id()];
+    gpu.lastUsed = frame;
+    if (gpu.framebuffer)
+        return gpu;
+    gpu.width = texture.Width();
+    gpu.height = texture.Height();
+    glGenFramebuffers(1, &gpu.framebuffer);
+    glGenTextures(1, &gpu.color);
+    glGenRenderbuffers(1, &gpu.depth);
+    glBindTexture(GL_TEXTURE_2D, gpu.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.width, gpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, gpu.width, gpu.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Warning("The driver cannot draw into a texture of {}x{}; it stays empty", gpu.width, gpu.height);
+    // Starts out transparent, as a texture that no camera has drawn yet is shown.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int samples = Clamp(texture.Samples(), 1, static_cast<int>(most));
+    if (samples > 1) {
+        glGenFramebuffers(1, &gpu.multisampled);
+        glGenRenderbuffers(1, &gpu.multisampledColor);
+        glGenRenderbuffers(1, &gpu.multisampledDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.multisampledColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, gpu.width, gpu.height);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.multisampledDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, gpu.width,
+                                         gpu.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.multisampled);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  gpu.multisampledColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  gpu.multisampledDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Then it draws with one sample.
+            glDeleteFramebuffers(1, &gpu.multisampled);
+            glDeleteRenderbuffers(1, &gpu.multisampledColor);
+            glDeleteRenderbuffers(1, &gpu.multisampledDepth);
+            gpu.multisampled = gpu.multisampledColor = gpu.multisampledDepth = 0;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return gpu;
+}
+
+void Renderer::Gpu::FinishRenderTarget(RenderTexture& texture)
+{
+    const GpuRenderTarget& gpu = RenderTargetOf(texture);
+    glDisable(GL_SCISSOR_TEST);
+    if (gpu.multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.multisampled);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu.framebuffer);
+        glBlitFramebuffer(0, 0, gpu.width, gpu.height, 0, 0, gpu.width, gpu.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        const GLenum drawn[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, drawn);
+    }
+    texture.MarkDrawn(static_cast<uint64_t>(frame));
+    auto readers = texture.TakeReaders();
+    if (!readers.empty()) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(gpu.width) * gpu.height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, gpu.width, gpu.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // Straight colour, as every other picture keeps it.
+        for (size_t at = 0; at < pixels.size(); at += 4) {
+            const int alpha = pixels[at + 3];
+            if (alpha == 0 || alpha == 255)
+                continue;
+            for (size_t c = 0; c < 3; ++c)
+                pixels[at + c] =
+                    static_cast<uint8_t>(std::min(255, (pixels[at + c] * 255 + alpha / 2) / alpha));
+        }
+        const Texture picture(gpu.width, gpu.height, std::move(pixels));
+        for (const auto& reader : readers)
+            Log::CatchErrors([&] { reader(picture); });
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Renderer::Gpu::EnsureShadowMap(int size)
 {
     if (size == shadowSize)
@@ -489,6 +612,14 @@ void Renderer::Gpu::ForgetUnused()
         }
         glDeleteTextures(1, &entry->second.id);
         entry = textures.erase(entry);
+    }
+    for (auto entry = renderTargets.begin(); entry != renderTargets.end();) {
+        if (frame - entry->second.lastUsed <= KeepUnused) {
+            ++entry;
+            continue;
+        }
+        entry->second.Delete();
+        entry = renderTargets.erase(entry);
     }
 }
 
@@ -754,7 +885,9 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
     if (camera)
         DrawShadows(camera, view, projection, pass);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, SceneTarget());
+    RenderTexture* targetTexture = camera ? camera->targetTexture.get() : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      targetTexture ? RenderTargetOf(*targetTexture).DrawnInto() : SceneTarget());
     glViewport(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
                static_cast<GLsizei>(pixels.size.x), static_cast<GLsizei>(pixels.size.y));
     glScissor(static_cast<GLint>(pixels.min.x), static_cast<GLint>(pixels.min.y),
@@ -764,7 +897,9 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
     const CameraClear clear = camera ? camera->clear : CameraClear::Sky;
     const Color background =
         clear == CameraClear::Color ? camera->background : RenderSettings::Get().fogColor;
-    glClearColor(background.r, background.g, background.b, 1);
+    // A texture keeps the background's opacity, premultiplied; the screen is opaque.
+    const float opacity = targetTexture && clear == CameraClear::Color ? Clamp01(background.a) : 1;
+    glClearColor(background.r * opacity, background.g * opacity, background.b * opacity, opacity);
     glClear(clear == CameraClear::DepthOnly ? GL_DEPTH_BUFFER_BIT
                                             : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ++passStamp;
@@ -816,6 +951,8 @@ void Renderer::Gpu::DrawCamera(const Camera* camera, Rect pixels)
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    if (targetTexture)
+        FinishRenderTarget(*targetTexture);
 }
 
 Renderer::Renderer(int samples, bool filtersEdges) : _gpu(std::make_unique<Gpu>())
@@ -849,16 +986,21 @@ void Renderer::Draw()
     gpu.EnsureTarget(screen);
     gpu.EnsureFilteredTarget(screen);
 
-    // By depth; among equals, in the order in which they began to run.
-    std::vector<std::pair<float, size_t>> byDepth;
+    // Those that draw into textures first, so that the screen shows their pictures of this frame; then
+    // by depth; among equals, in the order in which they began to run.
+    std::vector<std::tuple<bool, float, size_t>> order;
     const auto& cameras = SceneLists::Get().cameras;
     for (size_t i = 0; i < cameras.size(); ++i)
-        byDepth.emplace_back(cameras[i]->depth, i);
-    std::ranges::sort(byDepth);
-    if (cameras.empty())
+        order.emplace_back(!cameras[i]->targetTexture, cameras[i]->depth, i);
+    std::ranges::sort(order);
+    for (const auto& [isOnScreen, depth, index] : order)
+        if (!isOnScreen)
+            gpu.DrawCamera(cameras[index], cameras[index]->PixelRect());
+    if (std::ranges::none_of(order, [](const auto& camera) { return std::get<0>(camera); }))
         gpu.DrawCamera(nullptr, {{}, screen});
-    for (const auto& [depth, index] : byDepth)
-        gpu.DrawCamera(cameras[index], cameras[index]->PixelRect());
+    for (const auto& [isOnScreen, depth, index] : order)
+        if (isOnScreen)
+            gpu.DrawCamera(cameras[index], cameras[index]->PixelRect());
     glDisable(GL_SCISSOR_TEST);
     if (gpu.filtersEdges)
         gpu.FilterEdges(screen);
@@ -871,7 +1013,13 @@ void Renderer::Draw()
         glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
         if (!gpu.canvas)
             gpu.canvas = std::make_unique<CanvasPass>();
-        _stats.drawCalls += gpu.canvas->Draw(screen);
+        _stats.drawCalls += gpu.canvas->Draw(screen, [&gpu](const Ui::CanvasBatch& batch) -> GLuint {
+            const auto found = gpu.renderTargets.find(batch.texture->Id());
+            if (found == gpu.renderTargets.end())
+                return 0;
+            found->second.lastUsed = gpu.frame;
+            return found->second.color;
+        });
     }
 
     if (gpu.samples > 1) {

@@ -8,7 +8,8 @@ namespace Engine {
 
 /// Draws the running cameras' views into the current OpenGL ES 3.0 context, which must outlive it.
 /// The window makes one; the game never sees it. It keeps the meshes, textures and shaders it has
-/// sent to the graphics driver, and lets go of those that have gone unused for a while.
+/// sent to the graphics driver, and lets go of those that have gone unused for a while. Cameras with a
+/// target texture draw first, each into its texture; then the screen's cameras, then the interface.
 class Renderer {
 public:
     /// Samples to a pixel, for smooth edges: 1 for none, and no more than the driver has. With one

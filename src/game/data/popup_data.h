@@ -24,7 +24,7 @@ struct FreeUpgradePopupData : BasePopupData {
     std::function<void()> Callback;
 };
 
-/// The hat that the hat popup presents: its list and its index within that list.
+/// The hat that the hat popup presents: its list and its index within it.
 struct SkinPopupData : BasePopupData {
     SkinPopupData(Features::SkinShop::DataTypes::SkinShopSkinType type, int index) : Type(type), Index(index)
     {}

@@ -14,8 +14,10 @@
 #include "game/data/lava_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_progress_settings.h"
+#include "game/data/limited_offer_popup_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
+#include "game/data/progress_popup_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/redeem_popup_settings.h"
 #include "game/data/scale_settings.h"
@@ -86,6 +88,8 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<CameraSettings>());
     context.AddSettings(LoadSettings<EnvironmentSettings>());
     context.AddSettings(LoadSettings<WinPopupSettings>());
+    context.AddSettings(LoadSettings<LimitedOfferPopupSettings>());
+    context.AddSettings(LoadSettings<ProgressPopupSettings>());
     context.AddSettings(LocalizedTexts());
     const auto walls = LoadSettings<WallSettings>();
     walls->BrickMesh = BrickMesh(*walls);

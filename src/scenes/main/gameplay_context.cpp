@@ -12,6 +12,7 @@
 #include "game/data/common_settings.h"
 #include "game/data/game_flags.h"
 #include "game/data/game_model.h"
+#include "game/data/limited_offer_popup_settings.h"
 #include "game/data/skin_shop_model.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
@@ -75,6 +76,8 @@
 #include "ui/hud/tutorial_controller.h"
 #include "ui/hud/upgrade_buttons_controller.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
+#include "ui/popups/free_upgrade_popup_controller.h"
+#include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
@@ -117,8 +120,10 @@ void GameplayContext::InstallBindings()
     using DataTypes::GameFlags;
 
     // Availability flags of a developer build, on the shared record that the settings list bound.
-    if (GameFlags::IsDevVersion)
+    if (GameFlags::IsDevVersion) {
+        Configs::LoadSettings<Configs::LimitedOfferPopupSettings>()->IsAvailable = true;
         Configs::LoadSettings<Configs::CommonSettings>()->IsNoInternetBlockerAvailable = true;
+    }
 
     // Models
     Bind<Models::GameModel>();
@@ -271,9 +276,13 @@ void GameplayContext::InstallBindings()
     BindMediator<Canvas::CtaButtonsPairController, Views::Canvas::CtaButtonsPairView>();
 
     // Popups
+    BindFromHierarchy<Views::Popups::FreeUpgradePopupView>();
+    BindFromHierarchy<Views::Popups::LimitedOfferPopupView>();
     BindFromHierarchy<Views::Popups::RevivePopupView>();
     BindFromHierarchy<Views::Popups::WinPopupView>();
     BindFromHierarchy<RagePopupView>();
+    BindController<Popups::FreeUpgradePopupController>().NonLazy();
+    BindController<Popups::LimitedOfferPopupController>().NonLazy();
     BindController<Popups::RevivePopupController>().NonLazy();
     BindController<Popups::WinPopupController>().NonLazy();
     BindController<RagePopupController>();

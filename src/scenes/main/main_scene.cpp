@@ -26,8 +26,7 @@ void BuildMainScene(Entity& root)
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
     BuildSkinShopPopup(popups);
-    BuildSkinPopup(popups);
-    BuildSkinStage(world);
+    BuildSkinPopup(popups, world);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));

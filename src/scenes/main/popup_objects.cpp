@@ -56,7 +56,6 @@ std::string Localized(const std::string& id)
     return LocalizedTexts()->GetLocalizedText(id).value_or(id);
 }
 
-/// A label of our own, in the player's language, which the localization applier knows by its id.
 Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
                         float fontSize, Color color, Color outline)
 {
@@ -66,7 +65,6 @@ Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::stri
     return label;
 }
 
-/// The interface's large button with a lip, and the parts of it that the popups' buttons take.
 LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face)
 {
     Button& button = AddButton(parent, name, "", at, size, face);
@@ -74,8 +72,6 @@ LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, V
     return {button.GetEntity(), faceEntity, *faceEntity.Get<Image>(), button};
 }
 
-/// A button that offers a reward: an icon of the video (or a spinner while one loads), the amount and a
-/// gem. A decline button has neither video nor spinner.
 RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face,
                                 Color outline, bool isDecline)
 {
@@ -105,8 +101,6 @@ RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at
     return rewards;
 }
 
-/// The backdrop, and the cream panel high on the screen, clear of the gem balance above it and of the
-/// native advert below it.
 BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId)
 {
     RectOf(popup).Stretch();
@@ -120,7 +114,6 @@ BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId)
     return {._backdrop = backdrop, ._panel = panel};
 }
 
-/// Where a popup's buttons stand, one under the other from the top, so that a hidden one leaves no gap.
 Entity& AddButtonColumn(Entity& panel)
 {
     Entity& column =
@@ -129,6 +122,48 @@ Entity& AddButtonColumn(Entity& panel)
     layout.childAlignment = TextAnchor::UpperCenter;
     layout.spacing = Look::ColumnSpacing;
     return column;
+}
+
+CtaButton& AddWatchButton(Entity& parent, const std::string& name, const std::string& textId,
+                          bool followsLanguage)
+{
+    LippedButton watch = AddLippedButton(parent, name, {}, Look::CtaSize, Look::Claim);
+    const float h = Look::CtaSize.y - Look::Lip;
+    Entity& video = AddPicture(watch.face, "Video", "icon_video", {-205, 0}, {104, 78});
+    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-205, 0}, {80, 80});
+    spinner.SetActive(false);
+    Text& watchText = AddLabel(watch.face, "Label", Localized(textId), {45, 0}, {410, h * 0.8f}, h * 0.5f,
+                               Palette::White, Look::ClaimOutline);
+    watchText.SetBestFit(true, h * 0.3f);
+    if (followsLanguage)
+        watchText.GetEntity().Add<Game::Components::LocalizedTextView>(textId);
+    return watch.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = spinner,
+                                                      ._videoIcon = *video.Get<Image>(),
+                                                      ._image = watch.faceImage,
+                                                      ._normalColor = Look::Claim,
+                                                      ._disabledColor = Look::Disabled},
+                                       TextButtonParts{._button = watch.button,
+                                                       ._text = watchText,
+                                                       ._rectTransform = &RectOf(watch.entity)});
+}
+
+CtaButton& AddDeclineButton(Entity& parent, const std::string& name)
+{
+    LippedButton decline = AddLippedButton(parent, name, {}, {400, 90}, Look::Plain);
+    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
+                                          Palette::White, Palette::Outline);
+    Entity& noIcon = AddPanel(decline.face, "NoIcon");
+    noIcon.SetActive(false);
+    auto& cancel = decline.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = noIcon,
+                                                                ._videoIcon = noIcon.Add<Image>(),
+                                                                ._image = decline.faceImage,
+                                                                ._normalColor = Look::Plain,
+                                                                ._disabledColor = Look::Disabled},
+                                                 TextButtonParts{._button = decline.button,
+                                                                 ._text = declineText,
+                                                                 ._rectTransform = &RectOf(decline.entity)});
+    cancel.SetAdsAvailable(false);
+    return cancel;
 }
 
 namespace {
@@ -206,36 +241,8 @@ void BuildRevivePopup(Entity& popups)
     Entity& emoji = AddPicture(panel, "Emoji", "popup_emoji_sad", {-290, 95}, {120, 120});
 
     Entity& buttons = AddButtonColumn(panel);
-    LippedButton watch = AddLippedButton(buttons, "Watch", {}, Look::CtaSize, Look::Claim);
-    const float h = Look::CtaSize.y - Look::Lip;
-    Entity& video = AddPicture(watch.face, "Video", "icon_video", {-205, 0}, {104, 78});
-    Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-205, 0}, {80, 80});
-    spinner.SetActive(false);
-    Text& watchText = AddLabel(watch.face, "Label", Localized("Revive"), {45, 0}, {410, h * 0.8f}, h * 0.5f,
-                               Palette::White, Look::ClaimOutline);
-    auto& cta = watch.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = spinner,
-                                                           ._videoIcon = *video.Get<Image>(),
-                                                           ._image = watch.faceImage,
-                                                           ._normalColor = Look::Claim,
-                                                           ._disabledColor = Look::Disabled},
-                                            TextButtonParts{._button = watch.button,
-                                                            ._text = watchText,
-                                                            ._rectTransform = &RectOf(watch.entity)});
-
-    LippedButton decline = AddLippedButton(buttons, "Cancel", {}, {400, 90}, Look::Plain);
-    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
-                                          Palette::White, Palette::Outline);
-    Entity& noIcon = AddPanel(decline.face, "NoIcon");
-    noIcon.SetActive(false);
-    auto& cancel = decline.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = noIcon,
-                                                                ._videoIcon = noIcon.Add<Image>(),
-                                                                ._image = decline.faceImage,
-                                                                ._normalColor = Look::Plain,
-                                                                ._disabledColor = Look::Disabled},
-                                                 TextButtonParts{._button = decline.button,
-                                                                 ._text = declineText,
-                                                                 ._rectTransform = &RectOf(decline.entity)});
-    cancel.SetAdsAvailable(false);
+    CtaButton& cta = AddWatchButton(buttons, "Watch", "Revive", false);
+    CtaButton& cancel = AddDeclineButton(buttons, "Cancel");
 
     auto& pair = buttons.Add<CtaButtonsPairView>(
         {._adType = "revive_mfzs", ._ctaButton = cta, ._secondButton = cancel});
@@ -259,8 +266,11 @@ void BuildPopupObjects(Entity& popups)
     // The persistent helper that the popups' buttons and delays run on; the first scene makes it.
     if (!GameManager::Instance())
         Entity::Create("GameManager").Add<GameManager>();
+    BuildFreeUpgradePopup(popups);
+    BuildLimitedOfferPopup(popups);
     BuildRevivePopup(popups);
     BuildWinPopup(popups);
+    BuildProgressPopup(popups);
 }
 
 } // namespace GameScenes

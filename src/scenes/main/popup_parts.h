@@ -3,19 +3,17 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "engine/math/color.h"
-#include "engine/scene/entity.h"
+#include "game/components/buttons/cta_button.h"
 #include "game/components/buttons/rewards_button.h"
 #include "ui/popups/base_popup_view.h"
 
 #include <string>
 
-/// The pieces that the popups' screens share: localized labels, the large buttons with a lip, the
-/// reward buttons, and the cream panel that hangs from the top of the screen. Sizes are reference
-/// pixels of the 1080x1920 canvas.
+/// The pieces that the full-screen popups of the game scene share: their frame, their lipped buttons
+/// and their localized labels. Sizes are reference pixels of the 1080x1920 canvas.
 namespace GameScenes {
 
-/// The text of an id in the player's language; the id itself when the table lacks it.
+/// The text of the id in the player's language; the id itself when it has none.
 std::string Localized(const std::string& id);
 
 /// A label of our own, in the player's language, which the localization applier knows by its id.
@@ -42,10 +40,22 @@ Game::Components::Buttons::RewardsButton& AddRewardsButton(Engine::Entity& paren
                                                            bool isDecline);
 
 /// The backdrop, and the cream panel high on the screen, clear of the gem balance above it and of the
-/// native advert below it.
+/// native advert below it, with its ribbon and title.
 Game::Views::Popups::BasePopupViewParts AddPopupFrame(Engine::Entity& popup, const std::string& titleId);
 
 /// Where a popup's buttons stand, one under the other from the top, so that a hidden one leaves no gap.
 Engine::Entity& AddButtonColumn(Engine::Entity& panel);
+
+/// The watch-a-video button of a popup's pair, with the video icon and its spinner and the id's text,
+/// which follows the player's language unless the popup sets it itself; and the pair's plain decline
+/// button, "No, thanks", which has neither icon.
+Game::Components::Buttons::CtaButton& AddWatchButton(Engine::Entity& parent, const std::string& name,
+                                                     const std::string& textId, bool followsLanguage);
+Game::Components::Buttons::CtaButton& AddDeclineButton(Engine::Entity& parent, const std::string& name);
+
+/// The popups of the level flow that show nothing on a device in this edition; each is built inactive.
+void BuildFreeUpgradePopup(Engine::Entity& popups);
+void BuildLimitedOfferPopup(Engine::Entity& popups);
+void BuildProgressPopup(Engine::Entity& popups);
 
 } // namespace GameScenes

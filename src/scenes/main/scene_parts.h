@@ -51,8 +51,7 @@ void BuildPopupObjects(Engine::Entity& popups);
 /// The hat shop, hidden until its button opens it, on the popups' canvas.
 void BuildSkinShopPopup(Engine::Entity& popups);
 /// The hat popup, on the popups' canvas, and its stage in the world, where a camera films the hat.
-void BuildSkinPopup(Engine::Entity& popups);
-void BuildSkinStage(Engine::Entity& world);
+void BuildSkinPopup(Engine::Entity& popups, Engine::Entity& world);
 /// The hat shop's button on the pre-run HUD, below the gem balance; hidden until the hats are known.
 void BuildSkinShopButton(Engine::Entity& hud);
 

@@ -1,11 +1,13 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/canvas/raw_image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/toggle.h"
 #include "engine/particles/canvas_particles.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
 #include "game/data/redeem_popup_settings.h"
@@ -286,8 +288,28 @@ void BuildSkinShopPopup(Entity& popups)
                                  ._hidePopupDistance = 700});
 }
 
-void BuildSkinPopup(Entity& popups)
+void BuildSkinPopup(Entity& popups, Entity& world)
 {
+    // The stage, far below the sea where no camera of the level looks: a turntable lit by the sun, and
+    // a camera that films it into the picture that the popup shows.
+    auto picture = std::make_shared<RenderTexture>(512, 512, 4);
+    Entity& stage = world.AddChild("SkinStage");
+    stage.SetPosition({0, -500, 0});
+    Entity& container = stage.AddChild("Container");
+    Entity& lens = stage.AddChild("Camera");
+    lens.SetLocalPosition({0, 0.9f, -4.2f});
+    lens.SetLocalRotation(FromEuler({10, 0, 0}));
+    Camera& camera = lens.Add<Camera>();
+    camera.fieldOfView = 30;
+    camera.nearPlane = 0.1f;
+    camera.farPlane = 20;
+    camera.clear = CameraClear::Color;
+    camera.background = Colors::Black.WithAlpha(0);
+    camera.targetTexture = picture;
+    camera.SetOn(false);
+    stage.Add<SkinPopupSceneView>({._skinCamera = camera, ._container = container, ._skinRotationSpeed = 60});
+    stage.SetActive(false);
+
     Entity& popup = AddPanel(popups, "SkinPopup");
     // Inactive from the start: the pair's wiring comes before its parts first run.
     popup.SetActive(false);
@@ -298,64 +320,17 @@ void BuildSkinPopup(Entity& popups)
         AddPicture(panel, "Rays", "hud_shine", {0, 110}, {460, 460}, Palette::Gold.WithAlpha(0.55f));
     rays.SetSiblingIndex(0);
     rays.Get<Image>()->SetRaycastTarget(false);
-    AddPanel(panel, "Hat", {0, 110}, {340, 340});
+    AddPanel(panel, "Hat", {0, 110}, {380, 380}).Add<RawImage>(picture).SetRaycastTarget(false);
 
     Entity& buttons = AddButtonColumn(panel);
-    LippedButton wear = AddLippedButton(buttons, "Wear", {}, {600, 140}, Palette::Action);
-    const float h = 140 - 14;
-    Entity& video = AddPicture(wear.face, "Video", "icon_video", {-205, 0}, {104, 78});
-    Entity& spinner = AddPicture(wear.face, "Spinner", "popup_spinner", {-205, 0}, {80, 80});
-    spinner.SetActive(false);
-    Text& wearText = AddLocalizedLabel(wear.face, "Label", "skin_wear", {45, 0}, {410, h * 0.8f}, h * 0.5f,
-                                       Palette::White, Look::ClaimOutline);
-    auto& cta = wear.entity.Add<CtaButton>(
-        CtaButtonParts{._spinnerTransform = spinner,
-                       ._videoIcon = *video.Get<Image>(),
-                       ._image = wear.faceImage,
-                       ._normalColor = Palette::Action,
-                       ._disabledColor = Color::Rgb(0x9E9E9E)},
-        TextButtonParts{._button = wear.button, ._text = wearText, ._rectTransform = &RectOf(wear.entity)});
-
-    LippedButton decline = AddLippedButton(buttons, "Cancel", {}, {400, 90}, Palette::Dimmed);
-    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
-                                          Palette::White, Palette::Outline);
-    Entity& noIcon = AddPanel(decline.face, "NoIcon");
-    noIcon.SetActive(false);
-    auto& cancel = decline.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = noIcon,
-                                                                ._videoIcon = noIcon.Add<Image>(),
-                                                                ._image = decline.faceImage,
-                                                                ._normalColor = Palette::Dimmed,
-                                                                ._disabledColor = Color::Rgb(0x9E9E9E)},
-                                                 TextButtonParts{._button = decline.button,
-                                                                 ._text = declineText,
-                                                                 ._rectTransform = &RectOf(decline.entity)});
-    cancel.SetAdsAvailable(false);
-
+    CtaButton& wear = AddWatchButton(buttons, "Wear", "skin_wear", true);
+    CtaButton& cancel = AddDeclineButton(buttons, "Cancel");
     auto& pair = buttons.Add<CtaButtonsPairView>(
         {._adType = "skin_mfzs",
-         ._ctaButton = cta,
+         ._ctaButton = wear,
          ._secondButton = cancel,
          ._rewardedVideoTrigger = Game::Constants::RewardedVideoTrigger::FreeSkin});
     popup.Add<SkinPopupView>({._ctaButtons = pair, ._cancelButton = cancel, ._raysTransform = rays}, frame);
-}
-
-void BuildSkinStage(Entity& world)
-{
-    // Far off the road, below the sea, where no camera of the level looks.
-    Entity& stage = world.AddChild("SkinStage");
-    stage.SetPosition({0, -500, 0});
-    Entity& container = stage.AddChild("Container");
-    Entity& lens = stage.AddChild("Camera");
-    lens.SetLocalPosition({0, 0.6f, -4});
-    lens.SetLocalRotation(FromEuler({8, 0, 0}));
-    Camera& camera = lens.Add<Camera>();
-    camera.fieldOfView = 30;
-    camera.clear = CameraClear::Color;
-    camera.background = Colors::Black.WithAlpha(0);
-    camera.depth = 5;
-    camera.SetOn(false);
-    stage.Add<SkinPopupSceneView>({._skinCamera = camera, ._container = container, ._skinRotationSpeed = 60});
-    stage.SetActive(false);
 }
 
 void BuildSkinShopButton(Entity& hud)

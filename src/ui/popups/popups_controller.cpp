@@ -1,6 +1,8 @@
 #include "ui/popups/popups_controller.h"
 
 #include "engine/core/enum_name.h"
+#include "ui/popups/free_upgrade_popup_controller.h"
+#include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 #include "ui/skin_shop/skin_popup_controller.h"
@@ -14,6 +16,8 @@ void PopupsController::OnInitialized()
 {
     // The popups register here, in this order, as each of them joins the game: ChestRoom, FreeUpgrade,
     // LimitedOffer, Revive, Settings, Skin, Win.
+    RegisterPopup<FreeUpgradePopupController>(PopupType::FreeUpgrade);
+    RegisterPopup<LimitedOfferPopupController>(PopupType::LimitedOffer);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
     RegisterPopup<Features::SkinShop::SkinPopupController>(PopupType::Skin);
     RegisterPopup<WinPopupController>(PopupType::Win);

@@ -8,6 +8,8 @@
 #include "sdk/ad_manager.h"
 #include "support/canvas_test.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
+#include "ui/popups/free_upgrade_popup_controller.h"
+#include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
@@ -83,8 +85,12 @@ protected:
                 context.Bind<Models::GameModel>();
                 context.BindController<Listener>();
                 context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
+                context.BindFromHierarchy<FreeUpgradePopupView>();
+                context.BindFromHierarchy<LimitedOfferPopupView>();
                 context.BindFromHierarchy<RevivePopupView>();
                 context.BindFromHierarchy<WinPopupView>();
+                context.BindController<FreeUpgradePopupController>().NonLazy();
+                context.BindController<LimitedOfferPopupController>().NonLazy();
                 context.BindController<RevivePopupController>().NonLazy();
                 context.BindController<WinPopupController>().NonLazy();
                 context.Bind<Services::IPopupsManager, WinAndRevive>();
@@ -93,6 +99,7 @@ protected:
             false);
         context->AddSettings(common);
         context->AddSettings(winSettings);
+        context->AddSettings(std::make_shared<Configs::LimitedOfferPopupSettings>());
         context->AddSettings(::GameScenes::LocalizedTexts());
         context->Initialize();
         RunFrames(1);

@@ -94,8 +94,7 @@ protected:
         GameScenes::BuildHudObjects(root, GameScenes::BuildRagePopup(popups));
         GameScenes::BuildSkinShopButton(root);
         GameScenes::BuildSkinShopPopup(popups);
-        GameScenes::BuildSkinPopup(popups);
-        GameScenes::BuildSkinStage(root);
+        GameScenes::BuildSkinPopup(popups, root);
 
         context = &root.Add<TestContext>(
             [this](TestContext& c) {
