@@ -106,6 +106,8 @@ private:
     /// Swipes out of the way of a big boss's punch that faces the hero; true when it has.
     bool Dodge(const Sight& sight, Hands& hands);
     void Press(const Sight& sight, Hands& hands);
+    /// Answers the hat popup, and pays the hat shop its one visit; true when it has acted or waits.
+    bool HatPopupAndShop(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is
     /// still to come, else in the middle of the safe lane nearest the hero.
@@ -118,6 +120,9 @@ private:
     int _cooldown = 30;
     /// The level before which it last bought an upgrade.
     int _upgradedLevel = -1;
+    /// The good player visits the hat shop once, and buys one hat there.
+    bool _hasShopped = false;
+    bool _hasBoughtHat = false;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
     /// The safe lanes of each obstacle of the level, worked out once as it comes near.
