@@ -85,6 +85,19 @@ AdvertCards::Card AdvertCards::Show(const std::string& placement, const StandInH
         Label(card, showing.kind == Kind::Native ? "NATIVE ADVERT" : "MINI VIDEO", 40);
         break;
     }
+    case Kind::Page: {
+        // The publisher's page, over the whole screen like the browser it would open in.
+        rect.Stretch();
+        card.Get<Image>()->SetColor(Color::Rgb(0x2F3A46));
+        const bool isPrivacy = placement == StandInHost::PrivacyPage;
+        Label(card, fmt::format("PUBLISHER'S PAGE\n{}", isPrivacy ? "PRIVACY POLICY" : "USER AGREEMENT"), 80);
+        Entity& close = Box(card, "Close", Color::Rgb(0x8A2A2A));
+        RectOf(close).SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
+        RectOf(close).SetSizeDelta({400, 140});
+        Label(close, "Close", 60);
+        close.Add<Button>().Clicked.AddListener(this, [this, placement] { _host->ClosePage(placement); });
+        break;
+    }
     }
     return {&card};
 }

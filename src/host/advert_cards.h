@@ -10,7 +10,8 @@ namespace Host {
 /// Shows the stand-in host's adverts on a canvas of their own, above the game's. A rewarded advert is
 /// a card that counts two seconds of real time down and then counts as watched; closing it sooner fails
 /// it. An interstitial is a card with a close button. The banner is a strip at the bottom, and the
-/// native advert and the mini video are labelled boxes in the rectangles they were opened in.
+/// native advert and the mini video are labelled boxes in the rectangles they were opened in. The
+/// publisher's pages are cards with a close button.
 class AdvertCards : public Engine::Component {
 public:
     static constexpr float RewardSeconds = 2;

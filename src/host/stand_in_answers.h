@@ -25,8 +25,10 @@ struct StandInAnswers {
     /// The phone's Android version as its SDK number: from 26 on, the vibrator takes effects with an
     /// amplitude; below, only lengths.
     int androidSdk = 30;
+    /// Whether the host activity arms the settings popup's hidden button for its debug dialog.
+    bool debugDialog = false;
     RECORD_FIELDS(channel, appid, lsn, buyUserId, systemVersion, switches, configuration, parameters, ready,
-                  supportExit, moreGames, androidSdk)
+                  supportExit, moreGames, androidSdk, debugDialog)
 };
 
 } // namespace Host

@@ -101,8 +101,8 @@ StandInHost::StandInHost(StandInAnswers answers) : _answers(std::move(answers))
         {"openExitGame", nothing},
         {"openMoreGame", nothing},
         {"openActivityWeb", nothing},
-        {"openPrivacyPolicy", nothing},
-        {"openUserAgreementByWeb", nothing},
+        {"openPrivacyPolicy", [this](const auto&) { return OpenPage(PrivacyPage); }},
+        {"openUserAgreementByWeb", [this](const auto&) { return OpenPage(AgreementPage); }},
         {"openFeedback", nothing},
         {"TJCustomEvent", nothing},
         {"startLevel", nothing},
@@ -122,7 +122,7 @@ std::shared_ptr<StandInHost> StandInHost::FromFile(const std::string& path)
 bool StandInHost::HasClass(const std::string& className)
 {
     return className == BridgeClass || className == PlayerClass || className == VersionClass ||
-           (className == EffectClass && HasEffects());
+           className == ActivityClass || (className == EffectClass && HasEffects());
 }
 
 Engine::HostValue StandInHost::GetStatic(const std::string& className, const std::string& field)
@@ -141,6 +141,10 @@ Engine::HostValue StandInHost::CallStatic(const std::string& className, const st
 {
     if (className == EffectClass && HasEffects() && (method == "createOneShot" || method == "createWaveform"))
         return MakeEffect(method, arguments);
+    if (className == ActivityClass && method == "IsQV") {
+        Engine::Log::Info("host: IsQV() -> {}", _answers.debugDialog);
+        return _answers.debugDialog;
+    }
     auto found = _methods.find(method);
     if (className != BridgeClass || found == _methods.end())
         throw Engine::HostError(fmt::format("The host has no method {}.{}", className, method));
@@ -234,6 +238,19 @@ Engine::HostValue StandInHost::Close(const std::string& placement)
         found->second.kind != Kind::Interstitial)
         _shown.erase(found);
     return {};
+}
+
+Engine::HostValue StandInHost::OpenPage(const std::string& page)
+{
+    _shown[page] = {Kind::Page};
+    return {};
+}
+
+void StandInHost::ClosePage(const std::string& page)
+{
+    auto found = _shown.find(page);
+    if (found != _shown.end() && found->second.kind == Kind::Page)
+        _shown.erase(found);
 }
 
 void StandInHost::Finish(std::string placement, bool isSuccess)

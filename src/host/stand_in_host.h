@@ -12,12 +12,18 @@ namespace Host {
 /// and sends advert results and the end of the game-parameter fetch back as messages, in the forms the
 /// game's facade reads. A rewarded or interstitial placement that opens stays open until Finish says how
 /// it ended; the other placements only show and hide. The activity hands out a vibrator, which notes
-/// what it is asked; a phone of SDK 26 or later also has the class that makes vibration effects.
+/// what it is asked; a phone of SDK 26 or later also has the class that makes vibration effects. The
+/// publisher's privacy and user-agreement pages show, as pages, until ClosePage.
 class StandInHost : public Engine::IHost {
 public:
     static constexpr const char* BridgeClass = "com.ostrel.game.AndroidBridge";
     static constexpr const char* VersionClass = "android.os.Build$VERSION";
     static constexpr const char* EffectClass = "android.os.VibrationEffect";
+    /// The host activity's own class, which says whether its debug dialog may be asked for.
+    static constexpr const char* ActivityClass = "org.pyv.w.AppActivity";
+    /// The publisher's pages, as Shown() names them while they are open.
+    static constexpr const char* PrivacyPage = "privacy_policy";
+    static constexpr const char* AgreementPage = "user_agreement";
 
     explicit StandInHost(StandInAnswers answers);
     /// Throws Engine::FileError.
@@ -30,10 +36,10 @@ public:
     Engine::HostValue Call(const Engine::HostObject& object, const std::string& method,
                            const Engine::HostArguments& arguments) override;
 
-    enum class Kind { Rewarded, Interstitial, Banner, Native, MiniVideo };
+    enum class Kind { Rewarded, Interstitial, Banner, Native, MiniVideo, Page };
     static Kind KindOf(const std::string& placement);
 
-    /// The placements showing now, with where a positioned one stands (pixels from the top left).
+    /// The placements and pages showing now, with where a positioned one stands (pixels from the top left).
     struct Showing {
         Kind kind;
         int width = 0;
@@ -45,6 +51,8 @@ public:
 
     /// Ends a rewarded or interstitial placement that is showing and sends its result.
     void Finish(std::string placement, bool isSuccess);
+    /// Takes one of the publisher's pages down; nothing is sent back.
+    void ClosePage(const std::string& page);
 
     const StandInAnswers& Answers() const { return _answers; }
 
@@ -59,6 +67,7 @@ private:
     Engine::HostValue Open(const std::string& placement);
     Engine::HostValue Place(const Engine::HostArguments& arguments);
     Engine::HostValue Close(const std::string& placement);
+    Engine::HostValue OpenPage(const std::string& page);
     bool HasEffects() const;
     Engine::HostValue MakeEffect(const std::string& method, const Engine::HostArguments& arguments);
     Engine::HostValue Vibrate(const std::string& method, const Engine::HostArguments& arguments);

@@ -87,6 +87,26 @@ TEST_F(AdvertCardsOnScreen, BannerAndPlaceholdersStandWhereTheyWereOpened)
     EXPECT_EQ(Scenes::FindEntity("load_msg"), nullptr);
 }
 
+TEST_F(AdvertCardsOnScreen, ThePublishersPagesStayUntilClosedAndAnswerNothing)
+{
+    struct Case {
+        const char* method;
+        const char* page;
+    };
+    for (auto [method, page] : {Case{"openPrivacyPolicy", ::Host::StandInHost::PrivacyPage},
+                                {"openUserAgreementByWeb", ::Host::StandInHost::AgreementPage}}) {
+        host->CallStatic(::Host::StandInHost::BridgeClass, method, {});
+        RunSeconds(3);
+        ASSERT_NE(Scenes::FindEntity(page), nullptr) << page;
+        Shoot(page);
+        TapClose(page);
+        RunFrames(2);
+        EXPECT_EQ(Scenes::FindEntity(page), nullptr) << page;
+    }
+    EXPECT_TRUE(host->Shown().empty());
+    EXPECT_TRUE(TakeWarnings().empty()) << "no message was sent back for nobody to hear";
+}
+
 class StandInStartUp : public CanvasTest {};
 
 TEST_F(StandInStartUp, OfflineHostFailsEveryRewardedAndKeepsItsCardsAcrossScenes)

@@ -123,6 +123,8 @@ private:
     /// The good player visits the hat shop once, and buys one hat there.
     bool _hasShopped = false;
     bool _hasBoughtHat = false;
+    /// Whether it has opened the settings popup yet.
+    bool _hasSeenSettings = false;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
     /// The safe lanes of each obstacle of the level, worked out once as it comes near.

@@ -263,6 +263,14 @@ void Player::Press(const Sight& sight, Hands& hands)
         _cooldown = 150;
         return;
     }
+    if (!_hasSeenSettings && !sight.isPopupOpen && sight.model->HeroState == HeroState::Idle)
+        if (Ui::Button* settings = sight.FindButton({"SettingsButton"})) {
+            // Once a game, as a new player looks around: the settings open, and Close takes them away.
+            _hasSeenSettings = true;
+            hands.TapButton(*settings);
+            _cooldown = 90;
+            return;
+        }
     if (_style == Style::Good && !sight.isPopupOpen && sight.model->HeroState == HeroState::Idle &&
         sight.model->Level != _upgradedLevel) {
         // One upgrade before each run, the kick and the reward in turn, when the panel offers one.

@@ -42,6 +42,28 @@ Ui::Button* FindButton(const Sight& sight, const std::string& word, const std::s
     return nullptr;
 }
 
+/// The first active entity of the name, below the active ancestor when one is named.
+const Entity* FindEntity(const std::string& name, const std::string& ancestor)
+{
+    if (ancestor.empty())
+        return Scenes::FindEntity(name);
+    const Entity* top = Scenes::FindEntity(ancestor);
+    if (!top)
+        return nullptr;
+    std::vector<const Entity*> open{top};
+    while (!open.empty()) {
+        const Entity* at = open.back();
+        open.pop_back();
+        if (!at->IsActiveInHierarchy())
+            continue;
+        if (at != top && at->Name() == name)
+            return at;
+        for (const auto& child : at->Children())
+            open.push_back(child.get());
+    }
+    return nullptr;
+}
+
 std::string TextsBelow(const Entity& entity)
 {
     std::string joined;
@@ -79,7 +101,7 @@ Script Script::Read(const std::string& path)
         {"tap", {1, 3}},           {"play", {1, 1}},
         {"wait", {1, 1}},          {"back", {0, 0}},
         {"read", {2, 2}},          {"tap-each", {1, 3}},
-        {"expect-entity", {1, 1}}, {"expect-no-entity", {1, 1}},
+        {"expect-entity", {1, 3}}, {"expect-no-entity", {1, 3}},
         {"expect-text", {2, 99}},  {"expect-stored", {2, 99}}};
     Script script;
     std::string line;
@@ -181,16 +203,23 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
         _variables[words[1]] = TextsBelow(*entity);
         return true;
     }
-    if (command == "expect-entity")
-        return Scenes::FindEntity(words[1]) != nullptr;
-    if (command == "expect-no-entity")
-        return Scenes::FindEntity(words[1]) == nullptr;
+    if (command == "expect-entity" || command == "expect-no-entity") {
+        const auto [name, ancestor] = Target(words, 1);
+        return (FindEntity(name, ancestor) != nullptr) == (command == "expect-entity");
+    }
     if (command == "expect-text") {
         const Entity* entity = Scenes::FindEntity(words[1]);
         return entity && TextsBelow(*entity).find(Rest(words, 2)) != std::string::npos;
     }
-    if (command == "expect-stored")
-        return Preferences::GetString(words[1]).find(Rest(words, 2)) != std::string::npos;
+    if (command == "expect-stored") {
+        // A text, or an integer written out.
+        const std::string text = Preferences::GetString(words[1], "\n");
+        const std::string stored = text != "\n" ? text
+                                   : Preferences::HasKey(words[1])
+                                       ? std::to_string(Preferences::GetInt(words[1]))
+                                       : "";
+        return stored.find(Rest(words, 2)) != std::string::npos;
+    }
     return false;
 }
 

@@ -18,9 +18,10 @@
 ///     read code RedeemDigits          # the texts below the entity, joined, into a variable
 ///     tap-each code under Keypad      # a button named by each character of the variable
 ///     expect-entity TopHat            # an active entity of that name
-///     expect-no-entity TopHat
+///     expect-no-entity TopHat under Hero   # none, below the named entity
 ///     expect-text LevelCaption 3      # the texts below the entity contain it
-///     expect-stored SkinShopModel "ActiveSkin":2   # the stored text under the key contains the rest
+///     expect-stored SkinShopModel "ActiveSkin":2   # the stored text (or integer) under the key contains the
+///     rest
 ///
 /// A step that waits for something gives up after StepSeconds.
 namespace Autoplay {

@@ -81,6 +81,7 @@
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 #include "ui/skin_shop/skin_popup_controller.h"
 #include "ui/skin_shop/skin_shop_button_controller.h"
@@ -279,11 +280,13 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<Views::Popups::FreeUpgradePopupView>();
     BindFromHierarchy<Views::Popups::LimitedOfferPopupView>();
     BindFromHierarchy<Views::Popups::RevivePopupView>();
+    BindFromHierarchy<Views::Popups::SettingsPopupView>();
     BindFromHierarchy<Views::Popups::WinPopupView>();
     BindFromHierarchy<RagePopupView>();
     BindController<Popups::FreeUpgradePopupController>().NonLazy();
     BindController<Popups::LimitedOfferPopupController>().NonLazy();
     BindController<Popups::RevivePopupController>().NonLazy();
+    BindController<Popups::SettingsPopupController>().NonLazy();
     BindController<Popups::WinPopupController>().NonLazy();
     BindController<RagePopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();

@@ -26,7 +26,6 @@ void BuildMainScene(Entity& root)
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
     BuildSkinShopPopup(popups);
-    BuildSkinPopup(popups, world);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));

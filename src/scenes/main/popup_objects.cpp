@@ -13,6 +13,7 @@
 #include "sdk/game_manager.h"
 #include "ui/popups/cta_buttons_pair_view.h"
 #include "ui/popups/revive_popup_view.h"
+#include "ui/popups/settings_popup_view.h"
 #include "ui/popups/win_popup_view.h"
 
 using namespace Engine;
@@ -34,11 +35,6 @@ constexpr Color Disabled = Color::Rgb(0x9E9E9E);
 constexpr Color Ink = Palette::WarmOutline;
 constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
 constexpr Color HeartRed = Color::Rgb(0xEF3B4C);
-/// The panel hangs from the top of the screen, below the gem balance that the rewards fly to, and ends
-/// above the native advert, whose top edge stands 869 units below the top of a 3:4 screen (lower on the
-/// taller ones).
-constexpr float PanelTop = 250;
-constexpr Vec2 PanelSize = {940, 610};
 /// The buttons' column, below the panel's content: the ad button over the decline button, which takes
 /// its place when no video is on offer.
 constexpr float ColumnTop = -35;
@@ -101,15 +97,14 @@ RewardsButton& AddRewardsButton(Entity& parent, const std::string& name, Vec2 at
     return rewards;
 }
 
-BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId)
+BasePopupViewParts AddPopupFrame(Entity& popup, const std::string& titleId, Vec2 size, float top)
 {
     RectOf(popup).Stretch();
     Image& backdrop = AddPanel(popup, "Backdrop").Add<Image>();
-    Entity& panel = AddPicture(popup, "Panel", "ui_panel", {0, -Look::PanelTop - Look::PanelSize.y * 0.5f},
-                               Look::PanelSize, Palette::Panel, 60);
+    Entity& panel =
+        AddPicture(popup, "Panel", "ui_panel", {0, -top - size.y * 0.5f}, size, Palette::Panel, 60);
     RectOf(panel).SetAnchors({0.5f, 1}, {0.5f, 1});
-    Entity& ribbon =
-        AddPicture(panel, "Ribbon", "popup_ribbon", {0, Look::PanelSize.y * 0.5f - 20}, {457, 160});
+    Entity& ribbon = AddPicture(panel, "Ribbon", "popup_ribbon", {0, size.y * 0.5f - 20}, {457, 160});
     AddLocalizedLabel(ribbon, "Title", titleId, {0, 14}, {340, 92}, 62, Palette::White, Color::Rgb(0x8E1B1B));
     return {._backdrop = backdrop, ._panel = panel};
 }
@@ -259,6 +254,92 @@ void BuildRevivePopup(Entity& popups)
         frame);
 }
 
+/// A round switch in the secondary colour that shows one of two icons, with its caption below it.
+struct Switch {
+    Button& button;
+    Entity& enabledIcon;
+    Entity& disabledIcon;
+};
+
+Switch AddSwitch(Entity& panel, const std::string& name, const std::string& icon,
+                 const std::string& captionId, Vec2 at)
+{
+    constexpr Vec2 Size = {260, 260};
+    Button& button = AddButton(panel, name, "", at, Size, Palette::Secondary);
+    Entity& face = button.face->GetEntity();
+    Entity& enabled = AddPicture(face, "Enabled", icon + "_on", {}, {170, 170});
+    Entity& disabled = AddPicture(face, "Disabled", icon + "_off", {}, {170, 170});
+    for (Entity* picture : {&enabled, &disabled})
+        picture->Get<Image>()->SetRaycastTarget(false);
+    AddLocalizedLabel(panel, name + "Caption", captionId, at - Vec2(0, Size.y * 0.5f + 55), {340, 84}, 56,
+                      Palette::White, Look::Ink);
+    return {button, enabled, disabled};
+}
+
+Button& AddLinkButton(Entity& panel, const std::string& name, const std::string& textId, Vec2 at, Vec2 size,
+                      Color face)
+{
+    Button& button = AddButton(panel, name, "", at, size, face);
+    const float h = size.y - Look::Lip;
+    AddLocalizedLabel(button.face->GetEntity(), "Label", textId, {}, {size.x - 40, h * 0.72f}, h * 0.48f,
+                      Palette::White, Palette::Outline);
+    return button;
+}
+
+/// A round icon button standing on a corner of the panel.
+Button& AddCornerButton(Entity& panel, const std::string& name, const std::string& sprite, Vec2 at)
+{
+    Entity& picture = AddPicture(panel, name, sprite, at, {124, 124});
+    return picture.Add<Button>();
+}
+
+void BuildSettingsPopup(Entity& popups)
+{
+    Entity& popup = AddPanel(popups, "SettingsPopup");
+    popup.SetActive(false);
+    constexpr Vec2 Size = {880, 1040};
+    BasePopupViewParts frame = AddPopupFrame(popup, "settings_title", Size, (1920 - Size.y) * 0.5f - 60);
+    Entity& panel = frame._panel;
+    const float top = Size.y * 0.5f;
+
+    // Eight quick presses on the title open the host's debug dialog where the host allows it.
+    Entity& debug = AddPanel(panel, "DebugButton", {0, top - 10}, {420, 130});
+    debug.Add<Image>().SetColor(Colors::White.WithAlpha(0));
+    Button& debugButton = debug.Add<Button>();
+
+    Button& close = AddCornerButton(panel, "CloseButton", "ui_close", {Size.x * 0.5f - 40, top - 40});
+    Button& restore = AddButton(panel, "RestoreButton", "", {-Size.x * 0.5f + 40, top - 40}, {124, 124},
+                                Palette::Secondary);
+    AddPicture(restore.face->GetEntity(), "Icon", "icon_restore", {}, {84, 84})
+        .Get<Image>()
+        ->SetRaycastTarget(false);
+    restore.GetEntity().SetActive(false);
+
+    Switch sound = AddSwitch(panel, "SoundButton", "icon_sound", "settings_sound", {-190, top - 300});
+    Switch vibro = AddSwitch(panel, "VibroButton", "icon_vibro", "settings_vibro", {190, top - 300});
+
+    Button& gdpr =
+        AddLinkButton(panel, "GdprButton", "settings_policy", {0, -150}, {740, 130}, Palette::Action);
+    Button& privacy =
+        AddLinkButton(panel, "PrivacyButton", "settings_privacy", {-196, -330}, {380, 110}, Look::Plain);
+    Button& agreement =
+        AddLinkButton(panel, "AgreementButton", "settings_agreement", {196, -330}, {380, 110}, Look::Plain);
+
+    popup.Add<SettingsPopupView>({._soundEnabledIcon = sound.enabledIcon,
+                                  ._soundDisabledIcon = sound.disabledIcon,
+                                  ._vibroEnabledIcon = vibro.enabledIcon,
+                                  ._vibroDisabledIcon = vibro.disabledIcon,
+                                  ._closeButton = close,
+                                  ._vibroButton = vibro.button,
+                                  ._soundButton = sound.button,
+                                  ._gdprButton = gdpr,
+                                  ._restoreButton = restore,
+                                  ._privacyButton = privacy,
+                                  ._useragreementButton = agreement,
+                                  ._debugButton = debugButton},
+                                 frame);
+}
+
 } // namespace
 
 void BuildPopupObjects(Entity& popups)
@@ -269,8 +350,11 @@ void BuildPopupObjects(Entity& popups)
     BuildFreeUpgradePopup(popups);
     BuildLimitedOfferPopup(popups);
     BuildRevivePopup(popups);
+    BuildSettingsPopup(popups);
     BuildWinPopup(popups);
     BuildProgressPopup(popups);
+    // The hat's stage stands beside the popups' canvas, in the scene's space.
+    BuildSkinPopup(popups, popups.Parent() ? *popups.Parent() : popups);
 }
 
 } // namespace GameScenes

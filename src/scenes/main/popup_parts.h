@@ -39,9 +39,17 @@ Game::Components::Buttons::RewardsButton& AddRewardsButton(Engine::Entity& paren
                                                            Engine::Color face, Engine::Color outline,
                                                            bool isDecline);
 
-/// The backdrop, and the cream panel high on the screen, clear of the gem balance above it and of the
-/// native advert below it, with its ribbon and title.
-Game::Views::Popups::BasePopupViewParts AddPopupFrame(Engine::Entity& popup, const std::string& titleId);
+/// Where a popup's panel hangs from the top of the screen, below the gem balance that the rewards fly
+/// to, and its size, which ends above the native advert: its top edge stands 869 units below the top of
+/// a 3:4 screen (lower on the taller ones).
+constexpr float PopupPanelTop = 250;
+constexpr Engine::Vec2 PopupPanelSize = {940, 610};
+
+/// The backdrop, and the cream panel with its ribbon and title; by default high on the screen, clear of
+/// the gem balance above it and of the native advert below it.
+Game::Views::Popups::BasePopupViewParts AddPopupFrame(Engine::Entity& popup, const std::string& titleId,
+                                                      Engine::Vec2 size = PopupPanelSize,
+                                                      float top = PopupPanelTop);
 
 /// Where a popup's buttons stand, one under the other from the top, so that a hidden one leaves no gap.
 Engine::Entity& AddButtonColumn(Engine::Entity& panel);

@@ -45,12 +45,12 @@ void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 /// settings cog, the developer's widgets, and the screen flash over all of them.
 void BuildHudWidgets(Engine::Entity& hud);
 
-/// The win and revive popups, on the popups' canvas; and the persistent game manager, once.
+/// The win, revive and settings popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
 /// The hat shop, hidden until its button opens it, on the popups' canvas.
 void BuildSkinShopPopup(Engine::Entity& popups);
-/// The hat popup, on the popups' canvas, and its stage in the world, where a camera films the hat.
+/// The hat popup, on the popups' canvas, and its stage under `world`, where a camera films the hat.
 void BuildSkinPopup(Engine::Entity& popups, Engine::Entity& world);
 /// The hat shop's button on the pre-run HUD, below the gem balance; hidden until the hats are known.
 void BuildSkinShopButton(Engine::Entity& hud);

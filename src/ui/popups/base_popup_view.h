@@ -46,10 +46,10 @@ protected:
     Engine::Routine HideRoutine() override;
     /// A hide cut short, by a parent that went inactive, still ends in PopupHidden.
     void Deactivated() override;
-
-private:
+    /// Ends a hide: deactivates the view, puts its fade and pop back, and raises PopupHidden.
     void FinishHide();
 
+private:
     bool _isHiding = false;
 };
 

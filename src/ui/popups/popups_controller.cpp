@@ -4,6 +4,7 @@
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 #include "ui/skin_shop/skin_popup_controller.h"
 
@@ -19,6 +20,7 @@ void PopupsController::OnInitialized()
     RegisterPopup<FreeUpgradePopupController>(PopupType::FreeUpgrade);
     RegisterPopup<LimitedOfferPopupController>(PopupType::LimitedOffer);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
+    RegisterPopup<SettingsPopupController>(PopupType::Settings);
     RegisterPopup<Features::SkinShop::SkinPopupController>(PopupType::Skin);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }

@@ -29,10 +29,8 @@ SkinPopupController::SkinPopupController(Views::SkinPopupView& view, Views::Skin
 
 void SkinPopupController::OnShowPopup()
 {
-    const int total = PopupData && PopupData->Type == SkinType::Premium ? _settings.TotalPremiumSkins()
-                                                                        : _settings.TotalCommonSkins();
-    if (!PopupData || PopupData->Index < 0 || PopupData->Index >= total) {
-        LogWarning("The hat popup was asked for a hat that the catalogue does not have");
+    if (!HasHat()) {
+        LogWarning("The hat popup has no such hat to show");
         Cancel();
         return;
     }
@@ -60,6 +58,17 @@ void SkinPopupController::OnShowPopup()
     _sceneView.Show();
     _model.SetSkinUnlocked(_type, _index);
     DispatchEvent(SkinShopEvents::SkinPopupShowed);
+}
+
+bool SkinPopupController::HasHat() const
+{
+    if (!PopupData || PopupData->Index < 0)
+        return false;
+    const bool isPremium = PopupData->Type == SkinType::Premium;
+    const int listed = isPremium ? _settings.TotalPremiumSkins() : _settings.TotalCommonSkins();
+    // The model's lists are those of the catalogue once the shop has set them up.
+    const size_t kept = (isPremium ? _model.PremiumItemStates : _model.ItemStates).size();
+    return PopupData->Index < listed && static_cast<size_t>(PopupData->Index) < kept;
 }
 
 void SkinPopupController::Wear()

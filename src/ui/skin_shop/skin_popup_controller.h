@@ -13,7 +13,7 @@ namespace Game::Features::SkinShop {
 /// The hat popup, PopupType::Skin: it presents one hat, turning, and unlocks it as it shows. Wearing it
 /// takes a rewarded video for a common hat after the first, and none for the first common hat or a
 /// premium one; a hat left for later stays Unlocked, to be bought in the shop. A payload that names no
-/// hat of the catalogue is declined.
+/// hat of the catalogue, or of the model's lists, is declined with a warning.
 class SkinPopupController
     : public Game::Controllers::Popups::BasePopupController<Game::DataTypes::SkinPopupData> {
 public:
@@ -24,6 +24,7 @@ private:
     using SkinType = Features::SkinShop::DataTypes::SkinShopSkinType;
 
     void OnShowPopup() override;
+    bool HasHat() const;
     void Wear();
     void Hide();
     /// Takes the hat off the stage.

@@ -10,8 +10,10 @@
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
+#include "ui/popups/managed_popups.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 #include <fmt/format.h>
@@ -52,16 +54,6 @@ public:
     }
 };
 
-/// The popup manager with only the win and revive popups of the game.
-class WinAndRevive : public PopupsController {
-protected:
-    void OnInitialized() override
-    {
-        RegisterPopup<RevivePopupController>(PopupType::Revive);
-        RegisterPopup<WinPopupController>(PopupType::Win);
-    }
-};
-
 /// The game's own win and revive popups on a 1080x1920 screen, with the popup manager, the ad button
 /// pairs and the rewarded-video service, over a stand-in host.
 class AdPopups : public CanvasTest {
@@ -84,16 +76,7 @@ protected:
                 context.BindInstance(journal);
                 context.Bind<Models::GameModel>();
                 context.BindController<Listener>();
-                context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
-                context.BindFromHierarchy<FreeUpgradePopupView>();
-                context.BindFromHierarchy<LimitedOfferPopupView>();
-                context.BindFromHierarchy<RevivePopupView>();
-                context.BindFromHierarchy<WinPopupView>();
-                context.BindController<FreeUpgradePopupController>().NonLazy();
-                context.BindController<LimitedOfferPopupController>().NonLazy();
-                context.BindController<RevivePopupController>().NonLazy();
-                context.BindController<WinPopupController>().NonLazy();
-                context.Bind<Services::IPopupsManager, WinAndRevive>();
+                BindManagedPopups(context);
                 context.Bind<RewardedVideoService>();
             },
             false);

@@ -13,6 +13,7 @@
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
+#include "ui/popups/managed_popups.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
@@ -75,16 +76,7 @@ protected:
                 context.BindInstance(journal);
                 context.Bind<Models::GameModel>();
                 context.BindController<Listener>();
-                context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
-                context.BindFromHierarchy<FreeUpgradePopupView>();
-                context.BindFromHierarchy<LimitedOfferPopupView>();
-                context.BindFromHierarchy<RevivePopupView>();
-                context.BindFromHierarchy<WinPopupView>();
-                context.BindController<FreeUpgradePopupController>().NonLazy();
-                context.BindController<LimitedOfferPopupController>().NonLazy();
-                context.BindController<RevivePopupController>().NonLazy();
-                context.BindController<WinPopupController>().NonLazy();
-                context.Bind<Services::IPopupsManager, PopupsController>();
+                BindManagedPopups(context);
                 context.Bind<RewardedVideoService>();
             },
             false);
@@ -187,10 +179,10 @@ TEST_F(OfferPopups, InTheAuthoringToolTheOfferCountsDownAndSellsItsGems)
     EXPECT_EQ(journal.Take(), Texts{"claim 0 2000"}) << "the gems, once";
     RunSeconds(1);
     EXPECT_FALSE(offerView->GetEntity().IsActiveSelf());
-    // Then the premium hat, whose popup this manager lacks.
+    // Then the premium hat, which the hat popup declines: no hat shop has set up the hats here.
     const Texts warnings = TakeWarnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Popup with type \"Skin\" is not registered"), std::string::npos);
+    EXPECT_NE(warnings[0].find("The hat popup has no such hat to show"), std::string::npos);
     EXPECT_FALSE(context->Find<LimitedOfferPopupController>().IsShowed());
 
     // Shown again by hand, the close button only hides it.
