@@ -344,7 +344,7 @@ void BuildSkinShopButton(Entity& hud)
     icon.Get<Image>()->SetRaycastTarget(false);
     Entity& indicator = AddPanel(button.GetEntity(), "Indicator", {58, 58}, {64, 64});
     Entity& mark = AddPicture(indicator, "Mark", "hud_disc", {}, {64, 64}, Palette::BossRed);
-    AddLabel(mark, "Label", "!", {0, 2}, {50, 56}, 50).SetRaycastTarget(false);
+    AddLabel(mark, "Label", "!", {0, 0}, {60, 64}, 44).SetRaycastTarget(false);
     mark.Get<Image>()->SetRaycastTarget(false);
     holder.Add<SkinShopButtonView>({._button = button,
                                     ._buttonTransform = RectOf(button.GetEntity()),

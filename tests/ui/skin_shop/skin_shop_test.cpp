@@ -72,6 +72,10 @@ protected:
 /// builds them, over a stand-in host; the catalogue is the game's own.
 class HatShop : public CanvasTest {
 protected:
+    /// The game speaks Chinese, as on a phone of this edition, unless a test says otherwise.
+    HatShop() { Device::Get().language = SystemLanguage::Chinese; }
+    ~HatShop() override { Device::Get().language = SystemLanguage::English; }
+
     /// Builds and starts the screens; the placements listed are ready. Eggs are the redeem entries
     /// after the no-egg one.
     void Start(std::vector<std::string> ready = {"gold_mfzs", "skin_mfzs"}, std::string channel = "desktop",
@@ -122,10 +126,7 @@ protected:
         context->AddSettings(redeem);
         context->AddSettings(Configs::LoadSettings<Configs::UpgradeSettings>());
         context->AddSettings(Configs::LoadSettings<Configs::CommonSettings>());
-        // The game speaks Chinese, as on a phone of this edition.
-        auto texts = GameScenes::LocalizedTexts();
-        texts->SetLanguage(SystemLanguage::Chinese);
-        context->AddSettings(texts);
+        context->AddSettings(GameScenes::LocalizedTexts());
         context->Initialize();
         RunFrames(1);
         model = &context->Get<Models::GameModel>();
@@ -477,3 +478,62 @@ TEST_F(HatShop, EveryTextOfTheShopIsInTheTable)
 }
 
 } // namespace
+
+/// The shop's pages, and its button, in each language at the three screen shapes: every label fits,
+/// and the card, its buttons and the shop's button stay on the screen, clear of the banner's strip.
+class HatShopLook : public HatShop {
+protected:
+    void ShootAll(SystemLanguage language, const std::string& tag);
+
+    void Check(Vec2 screen, const std::string& name)
+    {
+        SetScreen(screen);
+        Shoot(name);
+        for (Ui::Text* text : root.FindAllInChildren<Ui::Text>(Search::ActiveOnly))
+            EXPECT_TRUE(text->LastLayout().fits) << name << ": \"" << text->GetText() << "\" clips";
+        const float banner = 160 * canvas.ScaleFactor();
+        for (const char* part :
+             {"Panel/Card", "Panel/Card/EarnGems", "Panel/Card/Close", "Panel/Card/HatsTab"}) {
+            const Rect rect = Ui::RectOf(*shopView->GetEntity().Find(part)).ScreenRect();
+            EXPECT_TRUE(rect.min.x >= 0 && rect.min.y >= banner && rect.Max().x <= screen.x &&
+                        rect.Max().y <= screen.y)
+                << name << ": " << part;
+        }
+    }
+};
+
+void HatShopLook::ShootAll(SystemLanguage language, const std::string& tag)
+{
+    Device::Get().language = language;
+    Start({"gold_mfzs"}, "desktop", {"Sunny", "Stripes"});
+    Load(450);
+    OpenShop();
+    TapTile(0);
+    TapTile(1);
+    TakeWarnings();
+    for (Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+        const std::string shape = fmt::format("{}x{}-{}", screen.x, screen.y, tag);
+        Check(screen, "hat-shop-hats-" + shape);
+        shopView->EggToggle().SetChecked(true);
+        Check(screen, "hat-shop-eggs-" + shape);
+        shopView->HatToggle().SetChecked(true);
+    }
+    shopView->HideShop(true);
+    SetScreen({1080, 1920});
+    Shoot("hat-shop-button-" + tag);
+}
+
+TEST_F(HatShopLook, BothPagesFitInChinese)
+{
+    ShootAll(SystemLanguage::Chinese, "zh");
+}
+
+TEST_F(HatShopLook, BothPagesFitInEnglish)
+{
+    ShootAll(SystemLanguage::English, "en");
+}
+
+TEST_F(HatShopLook, BothPagesFitInRussian)
+{
+    ShootAll(SystemLanguage::Russian, "ru");
+}
