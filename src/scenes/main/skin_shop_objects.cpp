@@ -49,6 +49,8 @@ constexpr Vec2 TileSize = {280, 315};
 constexpr Vec2 TileStep = {300, 330};
 constexpr Vec2 PageSize = {920, 1000};
 constexpr float PagesY = 10;
+/// The hat popup's panel.
+constexpr Vec2 SkinPanelSize = {940, 880};
 } // namespace Look
 
 /// A label that stays the size of its rectangle, and takes no touches from the tile below it.
@@ -315,14 +317,21 @@ void BuildSkinPopup(Entity& popups, Entity& world)
     popup.SetActive(false);
     BasePopupViewParts frame = AddPopupFrame(popup, "skin_title");
     Entity& panel = frame._panel;
+    // Taller than the other popups' panels, for the hat above the buttons; it hangs from the same top.
+    const Vec2 top = RectOf(panel).AnchoredPosition() + Vec2(0, RectOf(panel).SizeDelta().y * 0.5f);
+    RectOf(panel).SetSizeDelta(Look::SkinPanelSize);
+    RectOf(panel).SetAnchoredPosition(top - Vec2(0, Look::SkinPanelSize.y * 0.5f));
+    const float panelTop = Look::SkinPanelSize.y * 0.5f;
+    RectOf(*panel.Find("Ribbon")).SetAnchoredPosition({0, panelTop - 20});
 
     Entity& rays =
-        AddPicture(panel, "Rays", "hud_shine", {0, 110}, {460, 460}, Palette::Gold.WithAlpha(0.55f));
+        AddPicture(panel, "Rays", "hud_shine", {0, 120}, {470, 470}, Palette::Gold.WithAlpha(0.55f));
     rays.SetSiblingIndex(0);
     rays.Get<Image>()->SetRaycastTarget(false);
-    AddPanel(panel, "Hat", {0, 110}, {380, 380}).Add<RawImage>(picture).SetRaycastTarget(false);
+    AddPanel(panel, "Hat", {0, 120}, {400, 400}).Add<RawImage>(picture).SetRaycastTarget(false);
 
     Entity& buttons = AddButtonColumn(panel);
+    RectOf(buttons).SetAnchoredPosition({0, -110 - RectOf(buttons).SizeDelta().y * 0.5f});
     CtaButton& wear = AddWatchButton(buttons, "Wear", "skin_wear", true);
     CtaButton& cancel = AddDeclineButton(buttons, "Cancel");
     auto& pair = buttons.Add<CtaButtonsPairView>(
