@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     cli.add_option("--size", options.size, "the window's size in pixels, WxH")->capture_default_str();
     cli.add_flag("--verbose", options.isVerbose, "show the whole log on the terminal");
     cli.add_flag("--version", wantsVersion, "print the version and stop");
-    cli.add_flag("--developer", options.isDeveloperBuild, "run as a developer build");
+    cli.add_flag("--developer", options.isDeveloperBuild,
+                 "run as a developer build, which also hears the developer's keys (4: a special character)");
     cli.add_option("--edition", options.edition, "which edition to run")
         ->check(CLI::IsMember({"china", "global"}))
         ->capture_default_str();
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
                              .language = Device::UserLanguage()});
     Application::QuitOnSignals();
     try {
-        Window window({.title = "Tolvane", .size = screenSize});
+        Window window({.title = "Tolvane", .size = screenSize, .passesAllKeys = options.isDeveloperBuild});
         std::string first;
         try {
             first = GameScenes::RegisterScenes({.hostFile = options.hostFile,

@@ -1,5 +1,6 @@
 #include "host/stand_in_host.h"
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/storage/json.h"
 
@@ -108,7 +109,12 @@ StandInHost::StandInHost(StandInAnswers answers) : _answers(std::move(answers))
         {"startLevel", nothing},
         {"finishLevel", nothing},
         {"failLevel", nothing},
-        {"applicationExit", nothing},
+        {"applicationExit",
+         [](const auto&) {
+             // The phone's activity finishes: the program ends after this frame.
+             Engine::Device::Get().Quit();
+             return Engine::HostValue();
+         }},
         {"ScreenDebugDialog", nothing},
         {"screenDebugDialog", nothing},
     };

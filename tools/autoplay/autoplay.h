@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/button.h"
+#include "engine/input/input.h"
 #include "engine/math/vectors.h"
 #include "game/data/game_enums.h"
 #include "game/data/game_model.h"
@@ -73,15 +74,17 @@ public:
     /// Holds the finger down and slides it to the point; the first call presses.
     void Drag(Engine::Vec2 point);
     void Release();
-    void Back();
-    bool IsBusy() const { return _pendingRelease || _pendingBackUp; }
+    void Back() { PressKey(Engine::Key::Escape); }
+    /// A key of the keyboard, down and up again in the next frame.
+    void PressKey(Engine::Key key);
+    bool IsBusy() const { return _pendingRelease || _pendingKey.has_value(); }
     /// Once a frame, before the frame runs: lets go of what the last frame pressed.
     void BeginFrame();
 
 private:
     bool _isHolding = false;
     bool _pendingRelease = false;
-    bool _pendingBackUp = false;
+    std::optional<Engine::Key> _pendingKey;
     Engine::Vec2 _at{};
 };
 
@@ -92,8 +95,12 @@ enum class Revive { AsStyle, Take, Decline };
 
 class Player {
 public:
-    Player(Style style, unsigned seed, Revive revive = Revive::AsStyle)
-        : _style(style), _revive(revive), _random(seed)
+    /// With `offersCharacters`, the player presses the developer's key 4 before each run, which offers
+    /// a special character; with `takesCharacters` it takes also those that cost a video.
+    Player(Style style, unsigned seed, Revive revive = Revive::AsStyle, bool offersCharacters = false,
+           bool takesCharacters = false)
+        : _style(style), _revive(revive), _offersCharacters(offersCharacters),
+          _takesCharacters(takesCharacters), _random(seed)
     {}
 
     /// Decides this frame's touches. `focus` is set to what the window's focus should become.
@@ -108,6 +115,8 @@ private:
     void Press(const Sight& sight, Hands& hands);
     /// Answers the hat popup, and pays the hat shop its one visit; true when it has acted or waits.
     bool HatPopupAndShop(const Sight& sight, Hands& hands);
+    /// Answers the guide and the special-character offer; true when one of them is open.
+    bool AnswerSpecialPopups(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is
     /// still to come, else in the middle of the safe lane nearest the hero.
@@ -115,6 +124,12 @@ private:
 
     Style _style;
     Revive _revive;
+    bool _offersCharacters;
+    bool _takesCharacters;
+    /// Whether this attempt's character offer was asked for.
+    bool _hasAskedOffer = false;
+    /// Frames for which the open guide or offer has been looked at.
+    int _readingFrames = 0;
     std::mt19937 _random;
     /// Frames to wait before the next press, so that each screen is seen settle.
     int _cooldown = 30;

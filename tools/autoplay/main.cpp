@@ -43,6 +43,8 @@ struct Options {
     std::string shotsFolder;
     long shotsEvery = 0;
     std::string revive;
+    bool offersCharacters = false;
+    bool takesCharacters = false;
     std::string size = "540x960";
     std::string dataFolder;
     std::string assetsFolder = TOLVANE_ASSETS;
@@ -78,6 +80,9 @@ struct Attempt {
     std::string after;
     double seconds = 0;
     double reportAt = 0;
+    /// The special character's ability that the run started with, and the guide it opened.
+    Game::Models::SpecialAbility ability = Game::Models::SpecialAbility::None;
+    int guide = -1;
 };
 
 /// The phase of play that a picture is taken of: the level, the hero's state, rage mode and the popups'
@@ -145,6 +150,10 @@ int main(int argc, char** argv)
     cli.add_option("--shots", options.shotsFolder, "write a PNG of each phase and popup into the folder");
     cli.add_option("--revive", options.revive, "take the revive offer for a video, or decline it at once")
         ->check(CLI::IsMember({"take", "decline"}));
+    cli.add_flag("--offer-characters", options.offersCharacters,
+                 "press the developer's key 4 before each run, which offers a special character");
+    cli.add_flag("--take-characters", options.takesCharacters,
+                 "take the special characters offered for a video too");
     cli.add_option("--shots-every", options.shotsEvery, "with --shots, also a PNG every this many frames");
     cli.add_option("--size", options.size, "the size of the screen that --shots draws, WxH")
         ->capture_default_str();
@@ -221,7 +230,8 @@ int main(int argc, char** argv)
     const auto revive = options.revive == "take"      ? Autoplay::Revive::Take
                         : options.revive == "decline" ? Autoplay::Revive::Decline
                                                       : Autoplay::Revive::AsStyle;
-    Autoplay::Player player(style, options.seed, revive);
+    Autoplay::Player player(style, options.seed, revive, options.offersCharacters || options.takesCharacters,
+                            options.takesCharacters);
     std::optional<Autoplay::Script> script;
     if (!options.scriptFile.empty()) {
         try {
@@ -259,8 +269,10 @@ int main(int argc, char** argv)
                 observer->started = [&] {
                     attempt = {.level = model->Level,
                                .type = EnumName(model->LevelType),
-                               .start = Time::UnscaledNow()};
+                               .start = Time::UnscaledNow(),
+                               .ability = model->CurSpecialAbility};
                 };
+                observer->guided = [&](int guide) { attempt.guide = guide; };
                 observer->attemptEnded = [&](const std::string& result, const std::string& after) {
                     // The gems of a win fly into the balance after its popup: counted a little later.
                     attempt.result = result;
@@ -279,9 +291,15 @@ int main(int argc, char** argv)
         while (!finished.empty() &&
                (finished.front().reportAt <= Time::UnscaledNow() || frame + 1 == options.frames)) {
             const Attempt& done = finished.front();
+            // What the run had besides: a special character, a guide.
+            std::string extras;
+            if (done.ability != Game::Models::SpecialAbility::None)
+                extras += fmt::format(",\"ability\":\"{}\"", EnumName(done.ability));
+            if (done.guide >= 0)
+                extras += fmt::format(",\"guide\":{}", done.guide);
             fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{},"
-                       "\"after\":\"{}\"}}\n",
-                       done.level, done.type, done.result, done.seconds, earnedGems, done.after);
+                       "\"after\":\"{}\"{}}}\n",
+                       done.level, done.type, done.result, done.seconds, earnedGems, done.after, extras);
             earnedGems = 0;
             std::fflush(stdout);
             finished.pop_front();
@@ -318,6 +336,14 @@ int main(int argc, char** argv)
         else
             application.Frame(FrameTime);
 
+        if (script && (application.ShouldQuit() || Device::Get().isQuitRequested)) {
+            if (script->ExpectsQuit()) {
+                fmt::print("{{\"script\":\"done\"}}\n");
+                return 0;
+            }
+            fmt::print(stderr, "tolvane-autoplay: the game quit before the script's end\n");
+            return 1;
+        }
         if (application.ShouldQuit() && !Device::Get().isQuitRequested)
             break;
         if (Device::Get().isQuitRequested) {

@@ -21,6 +21,8 @@ public:
     std::function<void()> started;
     /// Anything that moves the game on.
     std::function<void()> progressed;
+    /// A guide opened, with its index.
+    std::function<void(int)> guided;
 
 private:
     void Finish(const char* after);

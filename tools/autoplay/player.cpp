@@ -50,19 +50,20 @@ void Hands::Release()
     _isHolding = false;
 }
 
-void Hands::Back()
+void Hands::PressKey(Key key)
 {
-    InputFeed::KeyDown(Key::Escape);
-    _pendingBackUp = true;
+    InputFeed::KeyDown(key);
+    _pendingKey = key;
 }
 
 void Hands::BeginFrame()
 {
     if (_pendingRelease)
         InputFeed::TouchUp(_at);
-    if (_pendingBackUp)
-        InputFeed::KeyUp(Key::Escape);
-    _pendingRelease = _pendingBackUp = false;
+    if (_pendingKey)
+        InputFeed::KeyUp(*_pendingKey);
+    _pendingRelease = false;
+    _pendingKey.reset();
 }
 
 // Player
@@ -177,6 +178,8 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
     }
     _advertFrames = 0;
     const HeroState state = sight.model->HeroState;
+    if (state != HeroState::Idle)
+        _hasAskedOffer = false;
     if (state == HeroState::Running && !sight.isPopupOpen) {
         if (_style == Style::Good)
             Steer(sight, hands);
@@ -238,8 +241,41 @@ bool Player::Dodge(const Sight& sight, Hands& hands)
     return true;
 }
 
+bool Player::AnswerSpecialPopups(const Sight& sight, Hands& hands)
+{
+    // Each is looked at first, as a player reads it.
+    if (Ui::Button* next = sight.FindButtonUnder("GuidePopup", {"ContinueButton"})) {
+        if (++_readingFrames < 45)
+            return true;
+        _readingFrames = 0;
+        hands.TapButton(*next);
+        _cooldown = 60;
+        return true;
+    }
+    Ui::Button* take = sight.FindButtonUnder("CharacterPopup", {"RewardButton"});
+    if (!take)
+        return false;
+    if (++_readingFrames < 45)
+        return true;
+    // A free character shows no hint of a video and can only be taken; a paid one is turned down by
+    // both players, once its close button has come, unless they were told to take it.
+    const Entity* tips = take->GetEntity().Parent()->Find("Tips");
+    if ((tips && !tips->IsActiveSelf()) || _takesCharacters) {
+        hands.TapButton(*take);
+        _cooldown = 90;
+        _readingFrames = 0;
+    } else if (Ui::Button* close = sight.FindButtonUnder("CharacterPopup", {"CloseButton"})) {
+        hands.TapButton(*close);
+        _cooldown = 90;
+        _readingFrames = 0;
+    }
+    return true;
+}
+
 void Player::Press(const Sight& sight, Hands& hands)
 {
+    if (AnswerSpecialPopups(sight, hands))
+        return;
     // The good player takes what it has earned, and rage when it is offered, and moves on; the idle one
     // turns every offer down.
     const std::initializer_list<std::string_view> good = {"Claim", "Continue", "Next",  "RageButton",
@@ -282,6 +318,13 @@ void Player::Press(const Sight& sight, Hands& hands)
             _cooldown = 90;
             return;
         }
+    }
+    if (_offersCharacters && !_hasAskedOffer && !sight.isPopupOpen &&
+        sight.model->HeroState == HeroState::Idle) {
+        _hasAskedOffer = true;
+        hands.PressKey(Key('4'));
+        _cooldown = 30;
+        return;
     }
     if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle) {
         // Tap to start.

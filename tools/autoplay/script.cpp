@@ -102,7 +102,8 @@ Script Script::Read(const std::string& path)
         {"wait", {1, 1}},          {"back", {0, 0}},
         {"read", {2, 2}},          {"tap-each", {1, 3}},
         {"expect-entity", {1, 3}}, {"expect-no-entity", {1, 3}},
-        {"expect-text", {2, 99}},  {"expect-stored", {2, 99}}};
+        {"expect-quit", {0, 0}},   {"expect-text", {2, 99}},
+        {"expect-stored", {2, 99}}};
     Script script;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {

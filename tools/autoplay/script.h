@@ -20,6 +20,7 @@
 ///     expect-entity TopHat            # an active entity of that name
 ///     expect-no-entity TopHat under Hero   # none, below the named entity
 ///     expect-text LevelCaption 3      # the texts below the entity contain it
+///     expect-quit                     # the game ends itself (the only step that may end the script early)
 ///     expect-stored SkinShopModel "ActiveSkin":2   # the stored text (or integer) under the key contains the
 ///     rest
 ///
@@ -36,6 +37,8 @@ public:
     /// Plays one frame of the script; `attempts` counts the attempts that have ended so far.
     void Act(const Sight& sight, Hands& hands, Player& player, bool& focus, int attempts);
 
+    /// The script's next step waits for the game to quit.
+    bool ExpectsQuit() const { return _next < _steps.size() && _steps[_next].words[0] == "expect-quit"; }
     bool IsDone() const { return _next >= _steps.size() && _failure.empty(); }
     /// Empty while nothing has failed.
     const std::string& Failure() const { return _failure; }

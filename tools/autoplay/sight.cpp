@@ -12,6 +12,8 @@
 #include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
+#include "ui/popups/character_popup_view.h"
+#include "ui/popups/guide_popup_view.h"
 
 #include <algorithm>
 #include <functional>
@@ -135,6 +137,9 @@ Sight Look(Vec2 screenSize)
             sight.isAdvertShown |= IsUnder(button->GetEntity(), "AdvertCards");
             sight.isPopupOpen |= IsUnder(button->GetEntity(), "Popups") || sight.isAdvertShown;
         }
+    // A guide or an offer that is still fading in answers no touch yet, but covers the road already.
+    sight.isPopupOpen |= !Scenes::FindAll<Game::Views::Canvas::GuidePopupView>().empty() ||
+                         !Scenes::FindAll<Game::Views::Canvas::CharacterPopupView>().empty();
     // The advert cards and popups lie above the interface: their buttons come first.
     const auto isInFront = [](Ui::Button* button) {
         return IsUnder(button->GetEntity(), "Popups") || IsUnder(button->GetEntity(), "AdvertCards");

@@ -80,6 +80,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<SoundSettings>());
+    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();
     finishTrack->WallTemplate = FinishWallTemplate();
@@ -104,7 +105,6 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<BuildLevelSettings>());
     context.AddSettings(LoadSettings<ObstaclesSettings>());
     context.AddSettings(LoadSettings<Game::Features::SkinShop::SkinShopSettings>());
-    context.AddSettings(LoadSettings<RedeemPopupSettings>());
     context.AddSettings(LoadSettings<Game::Features::ChestRoom::ChestRoomSettings>());
     context.AddSettings(LevelTemplates());
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));

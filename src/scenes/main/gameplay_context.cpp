@@ -75,11 +75,15 @@
 #include "ui/hud/timeout_bar_controller.h"
 #include "ui/hud/tutorial_controller.h"
 #include "ui/hud/upgrade_buttons_controller.h"
+#include "ui/popups/character_popup_controller.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
+#include "ui/popups/exit_popup_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
+#include "ui/popups/guide_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
+#include "ui/popups/respawn_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
@@ -282,13 +286,21 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<Views::Popups::RevivePopupView>();
     BindFromHierarchy<Views::Popups::SettingsPopupView>();
     BindFromHierarchy<Views::Popups::WinPopupView>();
+    BindFromHierarchy<ExitPopupView>();
+    BindFromHierarchy<RespawnPopupView>();
+    BindFromHierarchy<GuidePopupView>();
     BindFromHierarchy<RagePopupView>();
+    BindFromHierarchy<CharacterPopupView>();
     BindController<Popups::FreeUpgradePopupController>().NonLazy();
     BindController<Popups::LimitedOfferPopupController>().NonLazy();
     BindController<Popups::RevivePopupController>().NonLazy();
     BindController<Popups::SettingsPopupController>().NonLazy();
     BindController<Popups::WinPopupController>().NonLazy();
+    BindController<ExitPopupController>();
+    BindController<RespawnPopupController>();
+    BindController<GuidePopupController>();
     BindController<RagePopupController>();
+    BindController<CharacterPopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 
     // Infrastructure

@@ -29,6 +29,7 @@ void BuildMainScene(Entity& root)
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildSpecialPopups(popups);
     BuildSoundObjects(game);
     BuildSkinShopButton(hud);
     BuildHudWidgets(hud);

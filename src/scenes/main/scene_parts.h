@@ -37,6 +37,10 @@ void BuildFightBars(Engine::Entity& hud);
 /// The rage offer, on the popups' canvas; it starts hidden.
 Engine::Entity& BuildRagePopup(Engine::Entity& popups);
 
+/// The guide, the special-character offer, the respawn offer and the exit question over them all, on
+/// the popups' canvas; they start hidden.
+void BuildSpecialPopups(Engine::Entity& popups);
+
 /// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
 /// view. The rage offer's panel keeps the mini-video advert away while it is open.
 void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);

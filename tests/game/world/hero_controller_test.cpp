@@ -8,6 +8,7 @@
 #include "game/data/events.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
 #include "game/world/hero/hero_layout.h"
@@ -112,6 +113,7 @@ protected:
             context.BindInstance(objects->crown);
             context.BindInstance(model);
             context.BindInstance(settings);
+            context.BindInstance(*LoadSettings<Game::Configs::RedeemPopupSettings>());
             context.BindInstance(*LoadSettings<AnimationSettings>());
             context.BindInstance(scaleUtil);
             context.BindInstance(colorUtil);
@@ -450,6 +452,41 @@ TEST_F(Hero, TheGuideOpensOnLevelsFiveAndSixNearItsPlaceOnce)
         RunFrames(3);
         EXPECT_EQ(journal.Take(), heard) << level;
     }
+}
+
+TEST_F(Hero, ASpecialCharacterWearsItsOnePendantAtItsSizeUntilARunStartsWithoutIt)
+{
+    scales.SpecialExtraMinScale = 1;
+    scales.SpecialExtraMaxScale = 1;
+    Start();
+    const auto shown = [this] {
+        std::vector<int> indices;
+        int index = 0;
+        for (const char* name : {"Cape", "ShoulderPlates", "GemBackpack"}) {
+            const Entity* pendant = Body().FindDescendant(name);
+            if (pendant && pendant->IsActiveSelf())
+                indices.push_back(index);
+            ++index;
+        }
+        return indices;
+    };
+    EXPECT_TRUE(shown().empty());
+
+    // The offer sets the ability before it asks for the look.
+    model.CurSpecialAbility = Game::Models::SpecialAbility::BigSize;
+    Send(Events::ReplaceCharacter, 0);
+    EXPECT_EQ(shown(), std::vector<int>{0});
+    EXPECT_FLOAT_EQ(Body().LocalScale().x, 2) << "at once, at the character's size";
+    Send(Events::ReplaceCharacter, 2);
+    EXPECT_EQ(shown(), std::vector<int>{2});
+
+    // A run with the ability keeps the look; the next level's offer declined ends both.
+    Run();
+    EXPECT_EQ(shown(), std::vector<int>{2});
+    Send(LevelEvents::Restart);
+    model.CurSpecialAbility = Game::Models::SpecialAbility::None;
+    Run();
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(Hero, TheCrownComesAtTheTargetLevelAndGoesOneMobBelowIt)

@@ -8,6 +8,7 @@
 #include "game/data/events.h"
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/camera/camera_rig_layout.h"
 #include "game/world/environment_controller.h"
@@ -90,6 +91,7 @@ protected:
             context.BindInstance(*LoadSettings<CameraSettings>());
             context.BindInstance(*environmentSettings);
             context.BindInstance(*LoadSettings<HeroSettings>());
+            context.BindInstance(*LoadSettings<Game::Configs::RedeemPopupSettings>());
             context.BindInstance(*LoadSettings<AnimationSettings>());
             context.BindInstance(*LoadSettings<ScaleSettings>());
             context.BindInstance(*colors);

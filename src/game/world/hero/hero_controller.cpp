@@ -40,10 +40,11 @@ Wait WaitForClip(const AnimationState* state)
 } // namespace
 
 HeroController::HeroController(Camera& camera, Views::Gameplay::HeroView& view, Models::GameModel& model,
-                               Configs::HeroSettings& settings, Configs::AnimationSettings& animationSettings,
+                               Configs::HeroSettings& settings, Configs::RedeemPopupSettings& redeemSettings,
+                               Configs::AnimationSettings& animationSettings,
                                Services::CharacterScaleUtil& scaleUtil, Services::ColorUtil& colorUtil)
-    : _camera(camera), _view(view), _model(model), _settings(settings), _scaleUtil(scaleUtil),
-      _colorUtil(colorUtil)
+    : _camera(camera), _view(view), _model(model), _settings(settings), _redeemSettings(redeemSettings),
+      _scaleUtil(scaleUtil), _colorUtil(colorUtil)
 {
     _view.InitAnimations(animationSettings.HeroAnimationData());
     for (const Trigger clip : {Trigger::PunchLeft, Trigger::PunchRight, Trigger::Fatality, Trigger::Hurt,
@@ -94,6 +95,8 @@ HeroController::HeroController(Camera& camera, Views::Gameplay::HeroView& view, 
     AddListener(Events::HeroLevelChanged, [this] { UpdateScale(true); });
     AddListener(Events::FastCompleteLevel, &HeroController::CompleteAtOnce);
     AddListener(Events::HeroRespawn, &HeroController::Respawn);
+    AddListener(Events::ReplaceCharacter, &HeroController::ReplaceCharacter);
+    AddListener(LevelEvents::Started, &HeroController::TakeOffSpecialLook);
     _view.FootStep.AddListener(this, [this] { DispatchEvent(Events::FootStep); });
 }
 
@@ -110,6 +113,24 @@ void HeroController::ResetState()
         _model.HeroLevel = 0;
     _view.SetScale(Scale(_model.HeroLevel), true);
     UpdateModel();
+}
+
+void HeroController::ReplaceCharacter(int pendantIndex)
+{
+    // The offer has set the ability already, so the size below is the character's.
+    _view.SetSkinMat(_redeemSettings.RedeemInfos.empty() ? nullptr : _redeemSettings.GetMaterial(0).Load());
+    _view.SetPendantShow({pendantIndex});
+    _isSpecialLook = true;
+    UpdateScale(true);
+}
+
+void HeroController::TakeOffSpecialLook()
+{
+    // Every offer ends the last one's ability; a declined one must not leave its look behind.
+    if (!_isSpecialLook || _model.CurSpecialAbility != Models::SpecialAbility::None)
+        return;
+    _isSpecialLook = false;
+    _view.SetPendantShow({});
 }
 
 void HeroController::UpdateModel()

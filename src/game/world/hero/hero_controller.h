@@ -5,6 +5,7 @@
 #include "game/data/animation_settings.h"
 #include "game/data/game_model.h"
 #include "game/data/hero_settings.h"
+#include "game/data/redeem_popup_settings.h"
 #include "game/services/character_scale_util.h"
 #include "game/services/color_util.h"
 #include "game/world/hero/hero_view.h"
@@ -21,8 +22,9 @@ namespace Game::Controllers::Gameplay {
 class HeroController : public Corvix::Essence::Controller {
 public:
     HeroController(Engine::Camera& camera, Views::Gameplay::HeroView& view, Models::GameModel& model,
-                   Configs::HeroSettings& settings, Configs::AnimationSettings& animationSettings,
-                   Services::CharacterScaleUtil& scaleUtil, Services::ColorUtil& colorUtil);
+                   Configs::HeroSettings& settings, Configs::RedeemPopupSettings& redeemSettings,
+                   Configs::AnimationSettings& animationSettings, Services::CharacterScaleUtil& scaleUtil,
+                   Services::ColorUtil& colorUtil);
 
     /// The physics layer of the road colliders, which the hero stands on.
     static const uint32_t RoadsLayerMask;
@@ -67,6 +69,10 @@ private:
     Engine::Routine Revive(Constants::FailType failType);
     Engine::Routine Fall(Constants::FailType failType);
 
+    /// The default skin and the one pendant of a special character, sized for its ability.
+    void ReplaceCharacter(int pendantIndex);
+    /// A run that starts without a special ability takes the special character's look off.
+    void TakeOffSpecialLook();
     void WalkToBoss();
     void CompleteAtOnce();
     float Scale(int level) const { return _scaleUtil.GetScale(level); }
@@ -75,6 +81,7 @@ private:
     Views::Gameplay::HeroView& _view;
     Models::GameModel& _model;
     Configs::HeroSettings& _settings;
+    Configs::RedeemPopupSettings& _redeemSettings;
     Services::CharacterScaleUtil& _scaleUtil;
     Services::ColorUtil& _colorUtil;
 
@@ -84,6 +91,7 @@ private:
     float _prevPositionX = 0;
     float _targetRotation = 0;
     int _roadIndex = 0;
+    bool _isSpecialLook = false;
 };
 
 } // namespace Game::Controllers::Gameplay

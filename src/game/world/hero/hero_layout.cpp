@@ -8,6 +8,7 @@
 #include "engine/scene/entity.h"
 #include "engine/storage/resources.h"
 #include "game/world/hero/crown_mesh.h"
+#include "game/world/hero/hero_pendants.h"
 
 namespace Game::Views::Gameplay {
 
@@ -93,7 +94,7 @@ HeroObjects BuildHero(Entity& level, const Configs::ColorSettings& colors)
                       ._lavaFx = Effect(effects, "Lava", "lava_bubbles"),
                       ._changeColorEffects = changeColor,
                       ._collectEffects = collect,
-                      ._pendants = {},
+                      ._pendants = BuildHeroPendants(*skeleton.Node("Chest")),
                       ._skinDefaultMat = material,
                       ._skinMat = material},
         CharacterBaseViewParts{Effect(effects, "Punch", "punch", {0, 1.4f, 0.6f}),

@@ -145,7 +145,7 @@ void HeroView::PlayCollectMobFx(Constants::ColorType color)
 
 void HeroView::SetSkinMat(std::shared_ptr<Material> material)
 {
-    _skinMat = std::move(material);
+    _skinMat = material ? std::move(material) : _skinDefaultMat;
     _renderer.materials.at(0) = _skinMat;
 }
 

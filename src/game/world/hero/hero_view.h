@@ -81,6 +81,7 @@ public:
     void EnableCollides() { _rigidbody.SetDetectCollisions(true); }
     void DisableCollides() { _rigidbody.SetDetectCollisions(false); }
 
+    /// Null puts the default skin back.
     void SetSkinMat(std::shared_ptr<Engine::Material> material);
     /// In slot 0 until ResetMaterial.
     void SetCustomMaterial(std::shared_ptr<Engine::Material> material);
