@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,24 @@ struct Shelves {
 };
 
 constexpr int Gap = 2;
+
+/// Copies the picture to the page with its top left at (left, top), repeating its edge pixels into the
+/// gap so that filtering at a border takes no neighbour.
+void Put(AtlasPage& page, int left, int top, int width, int height, const uint8_t* rgba, int bytesPerRow)
+{
+    constexpr int Size = AtlasPage::Size;
+    for (int row = -1; row <= height; ++row) {
+        const int sourceRow = row < 0 ? 0 : row >= height ? height - 1 : row;
+        uint8_t* target = page.pixels.data() + (size_t(top + row) * Size + left) * 4;
+        const uint8_t* source = rgba + size_t(sourceRow) * bytesPerRow;
+        std::memcpy(target, source, size_t(width) * 4);
+        std::memcpy(target - 4, source, 4);
+        std::memcpy(target + size_t(width) * 4, source + size_t(width - 1) * 4, 4);
+    }
+    page.changed = true;
+    page.changedFromRow = std::min(page.changedFromRow, top - 1);
+    page.changedToRow = std::max(page.changedToRow, top + height + 1);
+}
 
 } // namespace
 
@@ -59,22 +78,25 @@ AtlasRegion Atlas::Add(int width, int height, const uint8_t* rgba, int bytesPerR
     AtlasPage& page = shelves.pages[shelves.page];
     const int left = shelves.x + Gap;
     const int top = shelves.y + Gap;
-    // The edge pixels are repeated into the gap, so that filtering at a border takes no neighbour.
-    for (int row = -1; row <= height; ++row) {
-        const int sourceRow = row < 0 ? 0 : row >= height ? height - 1 : row;
-        uint8_t* target = page.pixels.data() + (size_t(top + row) * Size + left) * 4;
-        const uint8_t* source = rgba + size_t(sourceRow) * bytesPerRow;
-        std::memcpy(target, source, size_t(width) * 4);
-        std::memcpy(target - 4, source, 4);
-        std::memcpy(target + size_t(width) * 4, source + size_t(width - 1) * 4, 4);
-    }
-    page.changed = true;
-    page.changedFromRow = std::min(page.changedFromRow, top - 1);
-    page.changedToRow = std::max(page.changedToRow, top + height + 1);
+    Put(page, left, top, width, height, rgba, bytesPerRow);
     shelves.x += width + 2 * Gap;
     shelves.rowHeight = std::max(shelves.rowHeight, height + 2 * Gap);
     const float size = Size;
     return {shelves.page, {left / size, top / size}, {(left + width) / size, (top + height) / size}};
+}
+
+void Atlas::Replace(const AtlasRegion& region, int width, int height, const uint8_t* rgba, int bytesPerRow)
+{
+    constexpr float Size = AtlasPage::Size;
+    const auto pages = AtlasPage::All();
+    const int left = static_cast<int>(std::lround(region.uvMin.x * Size));
+    const int top = static_cast<int>(std::lround(region.uvMin.y * Size));
+    if (region.page < 0 || static_cast<size_t>(region.page) >= pages.size() ||
+        width != static_cast<int>(std::lround(region.uvMax.x * Size)) - left ||
+        height != static_cast<int>(std::lround(region.uvMax.y * Size)) - top || width <= 0 || height <= 0)
+        throw std::invalid_argument("A picture of " + std::to_string(width) + "×" + std::to_string(height) +
+                                    " pixels does not fit the atlas region it should replace.");
+    Put(pages[static_cast<size_t>(region.page)], left, top, width, height, rgba, bytesPerRow);
 }
 
 const AtlasRegion& Atlas::White()

@@ -25,6 +25,10 @@ namespace Atlas {
 /// larger than a page.
 AtlasRegion Add(int width, int height, const uint8_t* rgba, int bytesPerRow);
 
+/// Draws a new picture of the same size over a region that Add gave, as a picture that is made after
+/// it was first shown does. Throws for a picture of another size.
+void Replace(const AtlasRegion& region, int width, int height, const uint8_t* rgba, int bytesPerRow);
+
 /// A white pixel, for plain shapes.
 const AtlasRegion& White();
 

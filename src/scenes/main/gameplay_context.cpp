@@ -31,6 +31,9 @@
 #include "game/world/finish/breakable_wall_controller.h"
 #include "game/world/finish/finish_track_controller.h"
 #include "game/world/gems/gems_controller.h"
+#include "game/world/hats/boss_skin_view.h"
+#include "game/world/hats/skin_controller.h"
+#include "game/world/hats/skin_view.h"
 #include "game/world/hero/flying_crown_view.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
@@ -318,6 +321,9 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<Features::SkinShop::Views::SkinShopPopupView>();
     BindFromHierarchy<Features::SkinShop::Views::SkinPopupView>();
     BindFromHierarchy<Features::SkinShop::Views::SkinPopupSceneView>();
+    BindFromHierarchy<Views::Gameplay::SkinView>();
+    BindFromHierarchy<Views::Gameplay::BossSkinView>();
+    BindController<Features::SkinShop::SkinController>();
     BindController<Features::SkinShop::SkinShopPopupController>();
     BindController<Features::SkinShop::SkinShopButtonController>();
     BindController<Features::SkinShop::SkinPopupController>().NonLazy();

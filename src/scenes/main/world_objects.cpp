@@ -19,6 +19,7 @@ Camera& BuildWorldObjects(Entity& world)
     camera.clear = CameraClear::Sky;
     camera.fieldOfView = 55;
     camera.farPlane = 400;
+    camera.cullingMask = ~Game::Layers::Mask(Game::Layers::Stage);
     lens.Add<CameraRig>();
 
     Entity& sun = world.AddChild("Sun");

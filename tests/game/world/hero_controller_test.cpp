@@ -9,6 +9,8 @@
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 #include "game/data/redeem_popup_settings.h"
+#include "game/data/skin_shop_events.h"
+#include "game/data/skin_shop_settings.h"
 #include "game/world/hero/hero_controller.h"
 #include "game/world/hero/hero_crown_controller.h"
 #include "game/world/hero/hero_layout.h"
@@ -83,6 +85,7 @@ protected:
         settings.BigBossOffsetZ = 5;
         settings.MinBossScaleForWin = 0.5f;
         settings.ShowCrownTime = 0.2f;
+        settings.FlyingCrownScale = 0.5f;
         settings.BlinkStep = 0.25f;
         settings.BlinkDuration = 0.5f;
         settings.ObstacleDamagePercent = 0.5f;
@@ -111,6 +114,10 @@ protected:
             context.BindInstance(*camera);
             context.BindInstance(objects->hero);
             context.BindInstance(objects->crown);
+            context.BindInstance(objects->flyingCrown);
+            context.BindInstance(objects->skin);
+            context.BindInstance(shopModel);
+            context.BindInstance(*shopSettings);
             context.BindInstance(model);
             context.BindInstance(settings);
             context.BindInstance(*LoadSettings<Game::Configs::RedeemPopupSettings>());
@@ -152,6 +159,9 @@ protected:
     ColorUtil colorUtil{*LoadSettings<ColorSettings>()};
     Camera* camera = nullptr;
     std::optional<HeroObjects> objects;
+    Game::Features::SkinShop::SkinShopModel shopModel;
+    std::shared_ptr<Game::Features::SkinShop::SkinShopSettings> shopSettings =
+        LoadSettings<Game::Features::SkinShop::SkinShopSettings>();
     TestContext* context = nullptr;
 };
 
@@ -517,6 +527,45 @@ TEST_F(Hero, TheCrownComesAtTheTargetLevelAndGoesOneMobBelowIt)
     Send(Events::MobCollected, ColorType::Second);
     RunSeconds(0.3f);
     EXPECT_TRUE(Crown().IsActiveSelf());
+}
+
+TEST_F(Hero, OverAWornHatTheCrownFloatsAtTheHatsHeightUntilASmashKnocksItOff)
+{
+    using Game::Features::SkinShop::DataTypes::SkinShopEvents;
+    using Game::Features::SkinShop::DataTypes::SkinShopSkinType;
+    shopModel.Initialize(shopSettings->TotalCommonSkins(), shopSettings->TotalPremiumSkins(), 1, 1);
+    shopModel.SetSkinEquipped(SkinShopSkinType::Common, 2);
+    const float height = shopSettings->GetSkinData(SkinShopSkinType::Common, 2).Height;
+    Start();
+    Send(SkinShopEvents::SkinChanged);
+    Entity& flying = objects->flyingCrown.GetEntity();
+    Run();
+    Send(Events::MobCollected, ColorType::First);
+    Send(Events::MobCollected, ColorType::First);
+    RunSeconds(0.3f);
+    // The flying crown, not the head's, at the hat's height over the head for the hero's size.
+    EXPECT_FALSE(Crown().IsActiveSelf());
+    ASSERT_TRUE(flying.IsActiveSelf());
+    EXPECT_NEAR(flying.LocalScale().x, 0.01f, 1e-6f);
+    const float scale = ScaleOf(model.HeroLevel) * settings.FlyingCrownScale;
+    EXPECT_NEAR(flying.LocalPosition().y, model.HeroHeadPosition.y + scale * height * 0.1f, 1e-4f);
+    EXPECT_FLOAT_EQ(flying.LocalPosition().x, model.HeroPosition.x);
+
+    // A smash knocks it off; below the target level it would go too, and the head crown stays away.
+    Send(Events::WallSmash, 1.0f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(flying.IsActiveSelf());
+    EXPECT_FALSE(Crown().IsActiveSelf());
+
+    // Without the hat, the head's crown is the one again.
+    shopModel.TakeOffActiveSkin();
+    Send(SkinShopEvents::SkinChanged);
+    Send(Events::MobCollected, ColorType::First);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Crown().IsActiveSelf());
+    Send(Events::WallSmash, 1.0f);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Crown().IsActiveSelf()) << "a smash leaves the head's crown";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/data/layers.h"
 #include "game/data/level_events.h"
 #include "game/data/redeem_popup_settings.h"
+#include "game/data/skin_shop_settings.h"
 #include "game/world/camera/camera_controller.h"
 #include "game/world/camera/camera_rig_layout.h"
 #include "game/world/environment_controller.h"
@@ -87,6 +88,10 @@ protected:
             context.BindInstance(*camera);
             context.BindInstance(objects->hero);
             context.BindInstance(objects->crown);
+            context.BindInstance(objects->flyingCrown);
+            context.BindInstance(objects->skin);
+            context.BindInstance(shopModel);
+            context.BindInstance(*shopSettings);
             context.BindInstance(model);
             context.BindInstance(*LoadSettings<CameraSettings>());
             context.BindInstance(*environmentSettings);
@@ -116,6 +121,9 @@ protected:
     Game::Views::Gameplay::CameraView* cameras = nullptr;
     Game::Views::Gameplay::EnvironmentView* environment = nullptr;
     std::optional<HeroObjects> objects;
+    Game::Features::SkinShop::SkinShopModel shopModel;
+    std::shared_ptr<Game::Features::SkinShop::SkinShopSettings> shopSettings =
+        LoadSettings<Game::Features::SkinShop::SkinShopSettings>();
     TestContext* context = nullptr;
 };
 

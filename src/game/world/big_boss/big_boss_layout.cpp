@@ -7,6 +7,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/resources.h"
+#include "game/world/hats/hat_shapes.h"
 
 #include <cmath>
 
@@ -35,34 +36,6 @@ void AddMesh(Entity& entity, Mesh mesh, std::shared_ptr<Material> material)
     auto& renderer = entity.Add<MeshRenderer>();
     renderer.mesh = std::make_shared<Mesh>(std::move(mesh));
     renderer.materials = {std::move(material)};
-}
-
-/// A five-pointed star standing upright in the xy plane, `radius` to its tips, `depth` thick.
-Mesh StarMesh(float radius, float depth)
-{
-    MeshBuilder builder;
-    std::vector<uint32_t> front, back;
-    for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? radius : radius * 0.45f;
-        const float a = Pi / 2 + Pi * static_cast<float>(i) / 5;
-        const Vec3 p(r * std::cos(a), r * std::sin(a), 0);
-        front.push_back(builder.Add(p - Vec3(0, 0, depth / 2), {0, 0, -1}));
-        back.push_back(builder.Add(p + Vec3(0, 0, depth / 2), {0, 0, 1}));
-    }
-    const uint32_t centreFront = builder.Add({0, 0, -depth / 2}, {0, 0, -1});
-    const uint32_t centreBack = builder.Add({0, 0, depth / 2}, {0, 0, 1});
-    for (int i = 0; i < 10; ++i) {
-        const int n = (i + 1) % 10;
-        builder.Triangle(centreFront, front[i], front[n], {0, 0, -1});
-        builder.Triangle(centreBack, back[i], back[n], {0, 0, 1});
-        const Vec3 edge = builder.Vertices()[front[n]] - builder.Vertices()[front[i]];
-        const uint32_t a = builder.Add(builder.Vertices()[front[i]], Normalized(Vec3(edge.y, -edge.x, 0)));
-        const uint32_t b = builder.Add(builder.Vertices()[front[n]], Normalized(Vec3(edge.y, -edge.x, 0)));
-        const uint32_t c = builder.Add(builder.Vertices()[back[n]], Normalized(Vec3(edge.y, -edge.x, 0)));
-        const uint32_t d = builder.Add(builder.Vertices()[back[i]], Normalized(Vec3(edge.y, -edge.x, 0)));
-        builder.Quad(a, b, c, d, Vec3(edge.y, -edge.x, 0));
-    }
-    return builder.Make("Star");
 }
 
 /// A flat ring on the ground between two radii, a little above it.

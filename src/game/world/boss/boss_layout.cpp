@@ -3,13 +3,20 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/skinned_model.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/resources.h"
+#include "game/world/hats/boss_skin_view.h"
+#include "game/world/hero/crown_mesh.h"
 
 namespace Game::Views::Gameplay {
 
 using namespace Engine;
 
 namespace {
+
+/// The round heads of the two stickmen, in metres at scale 1.
+constexpr float BossHeadRadius = 0.19f;
+constexpr float HeroHeadRadius = 0.25f;
 
 std::shared_ptr<Material> Paint(Color color)
 {
@@ -44,6 +51,18 @@ BossView& BuildBoss(Entity& boss)
 
     Entity& pelvis = *boss.FindDescendant("Pelvis");
     Entity& head = *boss.FindDescendant("Head");
+    // A place for a hat on the top of the smaller head, sized so that the hero's hats fit it; the boss's
+    // crown stands there, hidden.
+    Entity& skin = boss.FindDescendant("HeadTop")->AddChild("Skin", {0, 0.01f, 0});
+    skin.SetLocalScale(Vec3(BossHeadRadius / HeroHeadRadius));
+    Entity& crown = skin.AddChild("Crown", {0, -0.06f, 0});
+    crown.SetLocalScale(Vec3(0.01f));
+    auto& crownRenderer = crown.Add<MeshRenderer>();
+    crownRenderer.mesh = std::make_shared<Mesh>(MakeCrownMesh());
+    crownRenderer.materials = {Paint(Colors::White)};
+    crownRenderer.materials[0]->SetFloat("_Glossiness", 0.8f);
+    crown.SetActive(false);
+    skin.Add<BossSkinView>(BossSkinViewParts{crown});
     Entity& finish = boss.AddChild("FinishEffects");
     AddEffect(finish, "Fireworks", "fireworks", {0, 4, 0});
     AddEffect(finish, "Confetti", "confetti", {0, 2, 0});

@@ -5,30 +5,56 @@
 #include "framework/animation/tweener.h"
 #include "game/data/events.h"
 #include "game/data/level_events.h"
+#include "game/data/skin_shop_events.h"
 
 namespace Game::Controllers::Gameplay {
 
 using namespace Engine;
 using Corvix::Essence::CorvixRoutine;
+using Features::SkinShop::DataTypes::SkinShopEvents;
 namespace Tweener = Corvix::Animation::Tweener;
 namespace Easing = Corvix::Animation::Easing;
 
 HeroCrownController::HeroCrownController(Views::Gameplay::HeroCrownView& staticCrown,
-                                         Models::GameModel& gameModel, Configs::HeroSettings& heroSettings)
-    : _staticCrown(staticCrown), _gameModel(gameModel), _heroSettings(heroSettings)
+                                         Views::Gameplay::FlyingCrownView& flyingCrown,
+                                         Models::GameModel& gameModel,
+                                         Features::SkinShop::SkinShopModel& shopModel,
+                                         Configs::HeroSettings& heroSettings,
+                                         Features::SkinShop::SkinShopSettings& shopSettings,
+                                         Services::CharacterScaleUtil& scaleUtil)
+    : _staticCrown(staticCrown), _flyingCrown(flyingCrown), _gameModel(gameModel), _shopModel(shopModel),
+      _heroSettings(heroSettings), _shopSettings(shopSettings), _scaleUtil(scaleUtil)
 {
     AddListener(Constants::LevelEvents::Loaded, &HeroCrownController::Reset);
     AddListener(Constants::LevelEvents::Restart, &HeroCrownController::Reset);
     AddListener(Constants::Events::ScaleChanded, &HeroCrownController::OnScaleChanged);
+    AddListener(Constants::Events::BossFatality, &HeroCrownController::HideCrown);
+    AddListener(Constants::Events::WallSmash, [this] { HideCrown(); });
+    AddListener(Constants::Events::CollideObstacle, &HeroCrownController::HideCrown);
+    AddListener(Constants::Events::HeroFatality, [this] {
+        if (IsSkinWorn() && _flyingCrown.GetEntity().IsActiveSelf())
+            SetCrownVisibility(false);
+    });
+    AddListener(Constants::Events::StartFighting, [this] {
+        if (_gameModel.IsBigBossMode() && IsSkinWorn() && _flyingCrown.GetEntity().IsActiveSelf())
+            _flyingCrown.HideWithFX();
+    });
+    AddListener(SkinShopEvents::SkinChanged, &HeroCrownController::OnSkinChanged);
+}
+
+Entity& HeroCrownController::Crown() const
+{
+    return IsSkinWorn() ? _flyingCrown.GetEntity() : _staticCrown.GetEntity();
 }
 
 void HeroCrownController::Reset()
 {
     StopAllRoutines();
-    Entity& crown = _staticCrown.GetEntity();
-    crown.SetActive(false);
+    _staticCrown.GetEntity().SetActive(false);
+    _flyingCrown.GetEntity().SetActive(false);
     _showRoutine = _hideRoutine = {};
-    if (_gameModel.IsGemRushMode()) {
+    if (_gameModel.IsGemRushMode() && !IsSkinWorn()) {
+        Entity& crown = _staticCrown.GetEntity();
         crown.SetLocalScale(Vec3(ShownScale));
         crown.SetActive(true);
     }
@@ -38,12 +64,38 @@ void HeroCrownController::OnScaleChanged()
 {
     if (_gameModel.IsGemRushMode())
         return;
+    if (IsSkinWorn()) {
+        const float scale = _scaleUtil.GetScale(_gameModel.HeroLevel) * _heroSettings.FlyingCrownScale;
+        _flyingCrown.SetScale(scale);
+        _height = scale * _baseHeight;
+    }
     SetCrownVisibility(_gameModel.HeroLevel >= _gameModel.HeroTargetLevel);
+}
+
+void HeroCrownController::HideCrown()
+{
+    if (IsSkinWorn())
+        SetCrownVisibility(false);
+}
+
+void HeroCrownController::OnSkinChanged()
+{
+    if (IsSkinWorn())
+        _baseHeight =
+            _shopSettings.GetSkinData(_shopModel.ActiveSkinType, _shopModel.ActiveSkin).Height * 0.1f;
+}
+
+void HeroCrownController::OnUpdate(float /*deltaTime*/)
+{
+    if (!IsSkinWorn())
+        return;
+    const Vec3 head = _gameModel.HeroHeadPosition;
+    _flyingCrown.GetEntity().SetLocalPosition({_gameModel.HeroPosition.x, head.y + _height, head.z});
 }
 
 void HeroCrownController::SetCrownVisibility(bool visible)
 {
-    Entity& crown = _staticCrown.GetEntity();
+    Entity& crown = Crown();
     CorvixRoutine& starting = visible ? _showRoutine : _hideRoutine;
     CorvixRoutine& stopping = visible ? _hideRoutine : _showRoutine;
     if (stopping.Routine.IsRunning())

@@ -75,6 +75,7 @@ HeroObjects BuildHero(Entity& level, const Configs::ColorSettings& colors)
     crown.SetLocalScale(Vec3(0.01f));
     AddCrownRenderer(crown);
     auto& crownView = crown.Add<HeroCrownView>();
+    auto& skin = head.AddChild("Skin").Add<SkinView>();
 
     const Color mobColors[] = {colors.MobColorA, colors.MobColorB, colors.MobColorC};
     Entity& effects = hero.AddChild("Effects");
@@ -108,12 +109,14 @@ HeroObjects BuildHero(Entity& level, const Configs::ColorSettings& colors)
     Entity& size = flying.AddChild("Size");
     Entity& floating = size.AddChild("Crown");
     floating.SetLocalRotation(LookRotation(-Axis::Y, Axis::Z));
-    floating.SetLocalScale(Vec3(0.001f));
+    // With the outer entity shown at 0.01 and the inner one at ten times the flying crown's scale, the
+    // crown comes out at that scale of the head crown.
+    floating.SetLocalScale(Vec3(0.1f));
     AddCrownRenderer(floating);
     auto& flyingView = flying.Add<FlyingCrownView>(FlyingCrownViewParts{
         ._transform = size, ._crown = floating, ._hideFX = Effect(flying, "Hide", "confetti")});
     flying.SetActive(false);
-    return {view, crownView, flyingView};
+    return {view, crownView, flyingView, skin};
 }
 
 } // namespace Game::Views::Gameplay
