@@ -299,8 +299,8 @@ void BuildSkinPopup(Entity& popups, Entity& world)
     stage.SetPosition({0, -500, 0});
     Entity& container = stage.AddChild("Container");
     Entity& lens = stage.AddChild("Camera");
-    lens.SetLocalPosition({0, 0.9f, -4.2f});
-    lens.SetLocalRotation(FromEuler({10, 0, 0}));
+    lens.SetLocalPosition({0, 0.75f, -3.2f});
+    lens.SetLocalRotation(FromEuler({12, 0, 0}));
     Camera& camera = lens.Add<Camera>();
     camera.fieldOfView = 30;
     camera.nearPlane = 0.1f;

@@ -7,6 +7,7 @@
 #include "game/data/common_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/skin_shop_settings.h"
+#include "game/world/hats/toy_hats.h"
 #include "host/stand_in_host.h"
 #include "platform/ads/rewarded_video_service.h"
 #include "scenes/main/scene_parts.h"
@@ -60,6 +61,7 @@ protected:
             },
             false);
         const auto settings = Configs::LoadSettings<SkinShopSettings>();
+        Game::Views::Gameplay::RegisterHats(settings->LowPolyPath, settings->HighPolyPath);
         context.AddSettings(settings);
         context.AddSettings(Configs::LoadSettings<Configs::CommonSettings>());
         context.AddSettings(GameScenes::LocalizedTexts());
@@ -73,13 +75,15 @@ protected:
             Draw();
     }
 
+    void Check(SystemLanguage language, Type type, int index, const std::string& tag);
+
     Features::SkinShop::Views::SkinPopupSceneView* stage = nullptr;
 };
 
-TEST_F(SkinPopupLook, TheStageFilmsTheHatIntoThePopup)
+void SkinPopupLook::Check(SystemLanguage language, Type type, int index, const std::string& tag)
 {
-    for (const auto [language, tag] : {std::pair{SystemLanguage::Chinese, "Zh"}}) {
-        Show(language, Type::Common, 3);
+    {
+        Show(language, type, index);
         std::vector<Texture> read;
         stage->SkinCamera().targetTexture->ReadPixels(
             [&read](const Texture& picture) { read.push_back(picture); });
@@ -89,8 +93,24 @@ TEST_F(SkinPopupLook, TheStageFilmsTheHatIntoThePopup)
         for (int y = 0; y < read[0].Height(); y += 8)
             for (int x = 0; x < read[0].Width(); x += 8)
                 opaque += read[0].Pixel(x, y).a > 0.5f;
-        EXPECT_GT(opaque, 40) << "the hat fills the middle of the picture";
+        EXPECT_GT(opaque, 200) << "the hat fills the middle of the picture";
+        EXPECT_LT(opaque, 2000) << "and stands whole inside it";
     }
+}
+
+TEST_F(SkinPopupLook, TheStageFilmsACommonHatInChinese)
+{
+    Check(SystemLanguage::Chinese, Type::Common, 3, "Zh");
+}
+
+TEST_F(SkinPopupLook, TheStageFilmsAPremiumHatInEnglish)
+{
+    Check(SystemLanguage::English, Type::Premium, 2, "En");
+}
+
+TEST_F(SkinPopupLook, TheStageFilmsACommonHatInRussian)
+{
+    Check(SystemLanguage::Russian, Type::Common, 8, "Ru");
 }
 
 } // namespace
