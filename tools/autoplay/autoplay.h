@@ -28,6 +28,8 @@ struct Sight {
     std::vector<Engine::Ui::Button*> buttons;
     /// A popup or window is in front of the road.
     bool isPopupOpen = false;
+    /// The chest room is up.
+    bool isChestRoomOpen = false;
     /// An advert card is up; a rewarded one pays only when closed after its countdown.
     bool isAdvertShown = false;
     Engine::Vec2 screenSize{540, 960};
@@ -117,6 +119,9 @@ private:
     bool HatPopupAndShop(const Sight& sight, Hands& hands);
     /// Answers the guide and the special-character offer; true when one of them is open.
     bool AnswerSpecialPopups(const Sight& sight, Hands& hands);
+    /// Opens the chest room's chests while keys last, then asks for more keys or claims; true while the
+    /// room is up.
+    bool VisitChestRoom(const Sight& sight, Hands& hands);
     void Scramble(const Sight& sight, Hands& hands, bool& focus);
     /// Where to run past the next obstacle, when one is near: on its button while it has one that is
     /// still to come, else in the middle of the safe lane nearest the hero.
@@ -140,6 +145,8 @@ private:
     bool _hasBoughtHat = false;
     /// Whether it has opened the settings popup yet.
     bool _hasSeenSettings = false;
+    /// The good player has taken more keys for a video in the chest room's present visit.
+    bool _hasTakenMoreKeys = false;
     /// Frames for which an advert card has been up.
     int _advertFrames = 0;
     /// The safe lanes of each obstacle of the level, worked out once as it comes near.

@@ -293,6 +293,8 @@ void Player::Press(const Sight& sight, Hands& hands)
         _cooldown = 90;
         return;
     }
+    if (VisitChestRoom(sight, hands))
+        return;
     if (Ui::Button* button = sight.FindButton(_style == Style::Good ? good : idle)) {
         hands.TapButton(*button);
         // Watches what the press brings: the gems' flight, the next screen.
@@ -331,6 +333,37 @@ void Player::Press(const Sight& sight, Hands& hands)
         hands.Tap(sight.screenSize * Vec2(0.5f, 0.35f));
         _cooldown = 60;
     }
+}
+
+bool Player::VisitChestRoom(const Sight& sight, Hands& hands)
+{
+    constexpr std::string_view Room = "ChestRoomPopup";
+    if (!sight.isChestRoomOpen) {
+        _hasTakenMoreKeys = false;
+        return false;
+    }
+    // A chest answers only while a key is left; a short wait lets each opening finish.
+    if (Ui::Button* chest = sight.FindButtonUnder(Room, {"ChestButton"})) {
+        hands.TapButton(*chest);
+        _cooldown = 40;
+        return true;
+    }
+    Ui::Button* button = nullptr;
+    if (_style == Style::Good) {
+        if (!_hasTakenMoreKeys)
+            if ((button = sight.FindButtonUnder(Room, {"MoreKeys"})))
+                _hasTakenMoreKeys = true;
+        if (!button)
+            button = sight.FindButtonUnder(Room, {"ClaimMultiplied", "NoThanks", "ClaimPlain"});
+    } else {
+        button = sight.FindButtonUnder(Room, {"NoThanks", "ClaimPlain"});
+    }
+    // Waits in the room for the button it wants, such as a decline that comes after the offer.
+    if (!button)
+        return true;
+    hands.TapButton(*button);
+    _cooldown = 150;
+    return true;
 }
 
 bool Player::HatPopupAndShop(const Sight& sight, Hands& hands)

@@ -12,6 +12,7 @@
 #include "game/world/mobs/mob_view.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
+#include "ui/chest_room/chest_room_popup_view.h"
 #include "ui/popups/character_popup_view.h"
 #include "ui/popups/guide_popup_view.h"
 
@@ -83,6 +84,9 @@ Sight Look(Vec2 screenSize)
             gems = context->Container().GetInstance<std::vector<Game::Views::Gameplay::GemView*>>();
             if (const auto camera = context->Container().GetInstance<Game::Views::Gameplay::CameraView>())
                 sight.camera = camera->CurrentType();
+            if (const auto room =
+                    context->Container().GetInstance<Game::Features::ChestRoom::Views::ChestRoomPopupView>())
+                sight.isChestRoomOpen = room->GetEntity().IsActiveInHierarchy();
             if (const auto boss = context->Container().GetInstance<Game::Views::Gameplay::BigBossView>();
                 boss && boss->GetEntity().IsActiveInHierarchy())
                 sight.bigBossYaw = ToEuler(boss->GetEntity().Rotation()).y;

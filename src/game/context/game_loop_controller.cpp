@@ -11,11 +11,17 @@ namespace Game::Controllers::Gameplay {
 using namespace Constants;
 using DataTypes::GameFlags;
 
-GameLoopController::GameLoopController(Models::GameModel& model, Configs::GemRushSettings& gemRushSettings,
+GameLoopController::GameLoopController(Models::GameModel& model, Features::SkinShop::SkinShopModel& shopModel,
+                                       Features::ChestRoom::ChestRoomModel& chestRoomModel,
+                                       Configs::GemRushSettings& gemRushSettings,
                                        Configs::BigBossFightingSettings& bigBossSettings,
+                                       Features::ChestRoom::ChestRoomSettings& chestRoomSettings,
+                                       Features::ChestRoom::Services::ChestRoomService& chestRoomService,
                                        Services::IPopupsManager& popupsManager,
                                        const LevelTypeControllers& levelTypeControllers)
-    : _model(model), _gemRushSettings(gemRushSettings), _bigBossSettings(bigBossSettings),
+    : _model(model), _shopModel(shopModel), _chestRoomModel(chestRoomModel),
+      _gemRushSettings(gemRushSettings), _bigBossSettings(bigBossSettings),
+      _chestRoomSettings(chestRoomSettings), _chestRoomService(chestRoomService),
       _popupsManager(popupsManager), _levelTypeControllers(levelTypeControllers)
 {
     AddListener(LevelEvents::Loaded, &GameLoopController::ResetState);
@@ -116,9 +122,38 @@ void GameLoopController::OnLevelCompleted()
 
 Engine::Routine GameLoopController::PopupQueue()
 {
+    using Features::SkinShop::DataTypes::SkinShopSkinType;
     co_await _popupsManager.ShowPopupRoutine(PopupType::Win);
-    // The hat shop's unlock and the chest room follow here once the game has hats and keys.
+    if (int common = 0; TakeUnlockedSkin(common))
+        co_await _popupsManager.ShowPopupRoutine(
+            PopupType::Skin, std::make_shared<DataTypes::SkinPopupData>(SkinShopSkinType::Common, common));
+    if (_chestRoomModel.KeysBalance < _chestRoomSettings.KeysForOpenRoom) {
+        DispatchEvent(LevelEvents::Next);
+        co_return;
+    }
+    // Before the room's visit count moves on.
+    const int premium = _chestRoomService.GetSkinIndex();
+    co_await _popupsManager.ShowPopupRoutine(PopupType::ChestRoom);
+    DispatchEvent(Events::Flash);
+    if (_chestRoomService.IsSkinClaimed())
+        co_await _popupsManager.ShowPopupRoutine(
+            PopupType::Skin, std::make_shared<DataTypes::SkinPopupData>(SkinShopSkinType::Premium, premium));
     DispatchEvent(LevelEvents::Next);
+}
+
+bool GameLoopController::TakeUnlockedSkin(int& index)
+{
+    if (_shopModel.UnlockProgress < 1)
+        return false;
+    index = _shopModel.UnlockedSkins;
+    // A count beyond the common hats (or below 0), as older or damaged data may hold, names no hat to
+    // present: the step is skipped and the record left alone.
+    if (index < 0 || index >= static_cast<int>(_shopModel.ItemStates.size()))
+        return false;
+    _shopModel.UnlockedSkins = index + 1;
+    _shopModel.UnlockProgress = 0;
+    _shopModel.SavePlayerState();
+    return true;
 }
 
 void GameLoopController::OnNextLevel()

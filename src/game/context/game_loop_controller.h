@@ -3,10 +3,14 @@
 #include "framework/essence/controller.h"
 #include "game/context/level_type_controllers.h"
 #include "game/data/big_boss_fighting_settings.h"
+#include "game/data/chest_room_model.h"
+#include "game/data/chest_room_settings.h"
 #include "game/data/game_enums.h"
 #include "game/data/game_model.h"
 #include "game/data/gem_rush_settings.h"
 #include "game/data/popups_manager.h"
+#include "game/data/skin_shop_model.h"
+#include "game/services/chest_room_service.h"
 
 #include <map>
 
@@ -19,8 +23,12 @@ namespace Game::Controllers::Gameplay {
 
 class GameLoopController : public Corvix::Essence::Controller {
 public:
-    GameLoopController(Models::GameModel& model, Configs::GemRushSettings& gemRushSettings,
+    GameLoopController(Models::GameModel& model, Features::SkinShop::SkinShopModel& shopModel,
+                       Features::ChestRoom::ChestRoomModel& chestRoomModel,
+                       Configs::GemRushSettings& gemRushSettings,
                        Configs::BigBossFightingSettings& bigBossSettings,
+                       Features::ChestRoom::ChestRoomSettings& chestRoomSettings,
+                       Features::ChestRoom::Services::ChestRoomService& chestRoomService,
                        Services::IPopupsManager& popupsManager,
                        const LevelTypeControllers& levelTypeControllers);
 
@@ -40,12 +48,19 @@ private:
     void OnLevelCompleted();
     void OnNextLevel();
 
-    /// Tracked: a restart or the next load stops it.
+    /// Tracked: a restart or the next load stops it. The win popup, a common hat whose progress is
+    /// complete, the chest room when the keys suffice, and the premium hat that the room gave.
     Engine::Routine PopupQueue();
+    /// The common hat that the unlock progress has earned, when it names one; false when there is none.
+    bool TakeUnlockedSkin(int& index);
 
     Models::GameModel& _model;
+    Features::SkinShop::SkinShopModel& _shopModel;
+    Features::ChestRoom::ChestRoomModel& _chestRoomModel;
     Configs::GemRushSettings& _gemRushSettings;
     Configs::BigBossFightingSettings& _bigBossSettings;
+    Features::ChestRoom::ChestRoomSettings& _chestRoomSettings;
+    Features::ChestRoom::Services::ChestRoomService& _chestRoomService;
     Services::IPopupsManager& _popupsManager;
     const LevelTypeControllers& _levelTypeControllers;
 

@@ -11,6 +11,8 @@ inline constexpr int Default = 0;
 inline constexpr int Roads = 6;
 /// The mobs, which the cameras stop drawing beyond their culling distance.
 inline constexpr int Mobs = 8;
+/// The chest room, which only its own camera draws.
+inline constexpr int ChestRoom = 9;
 /// Models shown inside the interface, far from the level: the hats' icons and the hat popup's turning
 /// hat. Only the cameras that draw them into textures see this layer.
 inline constexpr int Stage = 20;

@@ -18,19 +18,19 @@ struct RevivePopupData : BasePopupData {
     Constants::FailType FailType;
 };
 
-struct FreeUpgradePopupData : BasePopupData {
-    explicit FreeUpgradePopupData(std::function<void()> callback) : Callback(std::move(callback)) {}
-
-    std::function<void()> Callback;
-};
-
-/// The hat that the hat popup presents: its list and its index within it.
+/// A hat to present: its list and its index within that list.
 struct SkinPopupData : BasePopupData {
     SkinPopupData(Features::SkinShop::DataTypes::SkinShopSkinType type, int index) : Type(type), Index(index)
     {}
 
     Features::SkinShop::DataTypes::SkinShopSkinType Type;
     int Index;
+};
+
+struct FreeUpgradePopupData : BasePopupData {
+    explicit FreeUpgradePopupData(std::function<void()> callback) : Callback(std::move(callback)) {}
+
+    std::function<void()> Callback;
 };
 
 } // namespace Game::DataTypes

@@ -15,6 +15,9 @@
 #include "game/data/limited_offer_popup_settings.h"
 #include "game/data/skin_shop_model.h"
 #include "game/services/character_scale_util.h"
+#include "game/services/chest_room_multiplier_provider.h"
+#include "game/services/chest_room_service.h"
+#include "game/services/chest_room_skin_provider.h"
 #include "game/services/color_util.h"
 #include "game/services/objects_factory.h"
 #include "game/services/upgrade_util.h"
@@ -57,6 +60,8 @@
 #include "platform/haptics/emtpy_vibration_manager.h"
 #include "platform/haptics/ios_vibration_manager.h"
 #include "platform/regional/localization_controller.h"
+#include "ui/chest_room/chest_room_keys_counter_controller.h"
+#include "ui/chest_room/chest_room_popup_controller.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
 #include "ui/hud/canvas_util.h"
@@ -330,6 +335,18 @@ void GameplayContext::InstallBindings()
 
     // The chest room
     Bind<Features::ChestRoom::ChestRoomModel>();
+    Bind<Features::ChestRoom::Services::ChestRoomService>();
+    Bind<Features::ChestRoom::Services::IChestRoomSkinProvider,
+         Features::ChestRoom::Services::ChestRoomSkinProvider>();
+    Bind<Features::ChestRoom::Services::IChestRoomMultiplierProvider,
+         Features::ChestRoom::Services::ChestRoomMultiplierProvider>();
+    BindFromHierarchy<Features::ChestRoom::Views::ChestRoomPopupView,
+                      Features::ChestRoom::Views::ChestRoomPopupView>();
+    BindFromHierarchy<Features::ChestRoom::Views::IChestRoomKeysCounterView,
+                      Features::ChestRoom::Views::ChestRoomKeysCounterView>();
+    BindFromHierarchy<Features::ChestRoom::Views::ChestRoomSceneView>();
+    BindController<Features::ChestRoom::Controllers::ChestRoomKeysCounterController>();
+    BindController<Features::ChestRoom::Controllers::ChestRoomPopupController>().NonLazy();
 }
 
 } // namespace Game

@@ -19,6 +19,7 @@ void BuildMainScene(Entity& root)
     BuildChestObjects(*world.Find("Level"));
     BuildRageObjects(*world.Find("Level"));
     BuildBigBossObjects(*world.Find("Level"));
+    auto& chestRoom = BuildChestRoomScene(world);
 
     Entity& hud = game.AddChild("Hud");
     hud.Add<Ui::Canvas>().SetSortingOrder(0);
@@ -26,6 +27,7 @@ void BuildMainScene(Entity& root)
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
     BuildSkinShopPopup(popups);
+    BuildChestRoomPopup(popups, chestRoom);
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
@@ -33,6 +35,7 @@ void BuildMainScene(Entity& root)
     BuildSoundObjects(game);
     BuildSkinShopButton(hud);
     BuildHudWidgets(hud);
+    BuildChestRoomKeysCounter(hud);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

@@ -10,6 +10,9 @@
 namespace Game::Configs {
 class LocalizationSettings;
 }
+namespace Game::Features::ChestRoom::Views {
+class ChestRoomSceneView;
+}
 
 /// The parts of the game scene, each built by the file of its feature. `world` and `hud` lie below the
 /// gameplay context's entity, so the context finds their views.
@@ -58,6 +61,12 @@ void BuildSkinShopPopup(Engine::Entity& popups);
 void BuildSkinPopup(Engine::Entity& popups, Engine::Entity& world);
 /// The hat shop's button on the pre-run HUD, below the gem balance; hidden until the hats are known.
 void BuildSkinShopButton(Engine::Entity& hud);
+/// The 3-D chest room with its own camera, far from the level and hidden until the room opens.
+Game::Features::ChestRoom::Views::ChestRoomSceneView& BuildChestRoomScene(Engine::Entity& world);
+/// The chest room's canvas over that room, on the popups' canvas; it starts hidden.
+void BuildChestRoomPopup(Engine::Entity& popups, Game::Features::ChestRoom::Views::ChestRoomSceneView& room);
+/// The keys held, on the HUD below the gem balance.
+void BuildChestRoomKeysCounter(Engine::Entity& hud);
 
 /// The gameplay's sound sources, the music and interface sounds, and the particle warm-up.
 void BuildSoundObjects(Engine::Entity& game);

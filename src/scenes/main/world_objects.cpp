@@ -19,7 +19,9 @@ Camera& BuildWorldObjects(Entity& world)
     camera.clear = CameraClear::Sky;
     camera.fieldOfView = 55;
     camera.farPlane = 400;
-    camera.cullingMask = ~Game::Layers::Mask(Game::Layers::Stage);
+    // The hat stage and the chest room have cameras of their own.
+    camera.cullingMask =
+        ~(Game::Layers::Mask(Game::Layers::Stage) | Game::Layers::Mask(Game::Layers::ChestRoom));
     lens.Add<CameraRig>();
 
     Entity& sun = world.AddChild("Sun");

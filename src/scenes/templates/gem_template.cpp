@@ -84,6 +84,16 @@ const GemLook& Look()
 
 } // namespace
 
+const std::shared_ptr<Mesh>& GemStoneMesh()
+{
+    return Look().mesh;
+}
+
+const std::shared_ptr<Material>& GemStoneMaterial()
+{
+    return Look().material;
+}
+
 ObjectTemplate<GemView> GemTemplate()
 {
     return {"Gem", [](Entity& gem) -> GemView& {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/object_template.h"
 #include "game/data/build_level_settings.h"
 #include "game/data/templates_settings.h"
@@ -29,6 +30,10 @@ Engine::ObjectTemplate<Game::Views::Gameplay::BigArenaView>
 BigArenaTemplate(const Game::Configs::BuildLevelSettings& settings);
 Engine::ObjectTemplate<Game::Views::Gameplay::RoadView> RoadTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::MobView> MobTemplate();
+/// The gem's cut stone, its girdle 0.34 m across the middle, and its shining material, shared by every
+/// gem that stands in the world.
+const std::shared_ptr<Engine::Mesh>& GemStoneMesh();
+const std::shared_ptr<Engine::Material>& GemStoneMaterial();
 Engine::ObjectTemplate<Game::Views::Gameplay::PainterView> PainterTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::KeyView> KeyTemplate();
 Engine::ObjectTemplate<Game::Views::Gameplay::LavaView> LavaTemplate();

@@ -1,9 +1,12 @@
 #include "ui/hud/balance_controller.h"
 
 #include "engine/math/numbers.h"
+#include "game/data/chest_room_events.h"
 #include "game/data/events.h"
 #include "game/data/game_flags.h"
 #include "game/data/level_events.h"
+
+#include <algorithm>
 
 namespace Game::Controllers::Canvas {
 
@@ -25,6 +28,15 @@ BalanceController::BalanceController(Views::Canvas::BalanceView& view, Models::G
     for (const auto* key : {&Events::FastCompleteLevel, &Events::BossReached, &Events::ChestReached})
         AddListener(*key, [this] { _view.Hide(false); });
     AddListener(Events::CollectClaimGems, &BalanceController::OnCollectClaimGems);
+    using Features::ChestRoom::DataTypes::ChestRoomEvents;
+    AddListener(ChestRoomEvents::Enter, [this] { _view.Hide(true); });
+    AddListener(ChestRoomEvents::ClaimPrizes,
+                [this](const std::vector<DataTypes::ClaimRewardsData>& rewards) {
+                    const auto gems =
+                        std::ranges::find(rewards, RewardType::Gems, &DataTypes::ClaimRewardsData::Type);
+                    if (gems != rewards.end())
+                        OnClaimRewards(*gems);
+                });
 }
 
 void BalanceController::OnInitialized()

@@ -1,6 +1,7 @@
 #include "ui/popups/popups_controller.h"
 
 #include "engine/core/enum_name.h"
+#include "ui/chest_room/chest_room_popup_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
@@ -17,6 +18,7 @@ void PopupsController::OnInitialized()
 {
     // The popups register here, in this order, as each of them joins the game: ChestRoom, FreeUpgrade,
     // LimitedOffer, Revive, Settings, Skin, Win.
+    RegisterPopup<Features::ChestRoom::Controllers::ChestRoomPopupController>(PopupType::ChestRoom);
     RegisterPopup<FreeUpgradePopupController>(PopupType::FreeUpgrade);
     RegisterPopup<LimitedOfferPopupController>(PopupType::LimitedOffer);
     RegisterPopup<RevivePopupController>(PopupType::Revive);

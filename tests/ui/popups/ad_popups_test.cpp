@@ -8,12 +8,8 @@
 #include "sdk/ad_manager.h"
 #include "support/canvas_test.h"
 #include "ui/popups/cta_buttons_pair_controller.h"
-#include "ui/popups/free_upgrade_popup_controller.h"
-#include "ui/popups/limited_offer_popup_controller.h"
-#include "ui/popups/managed_popups.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/revive_popup_controller.h"
-#include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 
 #include <fmt/format.h>
@@ -54,6 +50,16 @@ public:
     }
 };
 
+/// The manager with only the two popups under test.
+class WinAndRevive : public PopupsController {
+protected:
+    void OnInitialized() override
+    {
+        RegisterPopup<RevivePopupController>(PopupType::Revive);
+        RegisterPopup<WinPopupController>(PopupType::Win);
+    }
+};
+
 /// The game's own win and revive popups on a 1080x1920 screen, with the popup manager, the ad button
 /// pairs and the rewarded-video service, over a stand-in host.
 class AdPopups : public CanvasTest {
@@ -76,13 +82,17 @@ protected:
                 context.BindInstance(journal);
                 context.Bind<Models::GameModel>();
                 context.BindController<Listener>();
-                BindManagedPopups(context);
+                context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
+                context.BindFromHierarchy<RevivePopupView>();
+                context.BindFromHierarchy<WinPopupView>();
+                context.BindController<RevivePopupController>().NonLazy();
+                context.BindController<WinPopupController>().NonLazy();
+                context.Bind<Services::IPopupsManager, WinAndRevive>();
                 context.Bind<RewardedVideoService>();
             },
             false);
         context->AddSettings(common);
         context->AddSettings(winSettings);
-        context->AddSettings(std::make_shared<Configs::LimitedOfferPopupSettings>());
         context->AddSettings(::GameScenes::LocalizedTexts());
         context->Initialize();
         RunFrames(1);

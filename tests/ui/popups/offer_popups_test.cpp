@@ -13,10 +13,7 @@
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
-#include "ui/popups/managed_popups.h"
 #include "ui/popups/popups_controller.h"
-#include "ui/popups/revive_popup_controller.h"
-#include "ui/popups/win_popup_controller.h"
 
 #include <fmt/format.h>
 
@@ -46,8 +43,18 @@ public:
     }
 };
 
-/// The game's own limited-offer and free-upgrade popups under the popup manager, with the others it
-/// registers, on a 1080x1920 screen over a stand-in host.
+/// The manager with only the two popups under test.
+class OfferAndUpgrade : public PopupsController {
+protected:
+    void OnInitialized() override
+    {
+        RegisterPopup<FreeUpgradePopupController>(PopupType::FreeUpgrade);
+        RegisterPopup<LimitedOfferPopupController>(PopupType::LimitedOffer);
+    }
+};
+
+/// The game's own limited-offer and free-upgrade popups under the popup manager, on a 1080x1920 screen
+/// over a stand-in host.
 class OfferPopups : public CanvasTest {
 protected:
     ~OfferPopups() override
@@ -76,13 +83,17 @@ protected:
                 context.BindInstance(journal);
                 context.Bind<Models::GameModel>();
                 context.BindController<Listener>();
-                BindManagedPopups(context);
+                context.BindMediator<CtaButtonsPairController, CtaButtonsPairView>();
+                context.BindFromHierarchy<FreeUpgradePopupView>();
+                context.BindFromHierarchy<LimitedOfferPopupView>();
+                context.BindController<FreeUpgradePopupController>().NonLazy();
+                context.BindController<LimitedOfferPopupController>().NonLazy();
+                context.Bind<Services::IPopupsManager, OfferAndUpgrade>();
                 context.Bind<RewardedVideoService>();
             },
             false);
         context->AddSettings(common);
         context->AddSettings(offer);
-        context->AddSettings(std::make_shared<Configs::WinPopupSettings>());
         context->AddSettings(::GameScenes::LocalizedTexts());
         context->Initialize();
         RunFrames(1);
@@ -179,10 +190,10 @@ TEST_F(OfferPopups, InTheAuthoringToolTheOfferCountsDownAndSellsItsGems)
     EXPECT_EQ(journal.Take(), Texts{"claim 0 2000"}) << "the gems, once";
     RunSeconds(1);
     EXPECT_FALSE(offerView->GetEntity().IsActiveSelf());
-    // Then the premium hat, which the hat popup declines: no hat shop has set up the hats here.
+    // Then the premium hat, whose popup this manager lacks.
     const Texts warnings = TakeWarnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("The hat popup has no such hat to show"), std::string::npos);
+    EXPECT_NE(warnings[0].find("Popup with type \"Skin\" is not registered"), std::string::npos);
     EXPECT_FALSE(context->Find<LimitedOfferPopupController>().IsShowed());
 
     // Shown again by hand, the close button only hides it.

@@ -69,7 +69,9 @@ Quat TurnZ(float degrees)
     return FromEuler({0, 0, degrees});
 }
 
-std::shared_ptr<AnimatorGraph> ChestGraph()
+} // namespace
+
+std::shared_ptr<AnimatorGraph> ChestGraph(const std::string& openTrigger, const std::string& resetTrigger)
 {
     auto closed = std::make_shared<AnimationClip>();
     closed->name = "Closed";
@@ -112,14 +114,12 @@ std::shared_ptr<AnimatorGraph> ChestGraph()
                      {.name = "Open", .clip = open}};
     graph->transitions = {{.from = "Closed", .trigger = "ChestDamage", .to = "Damage", .fadeDuration = 0.03f},
                           {.from = "Damage", .trigger = "ChestDamage", .to = "Damage", .fadeDuration = 0.03f},
-                          {.trigger = "ChestOpen", .to = "Open", .fadeDuration = 0.03f},
-                          {.trigger = "Restart", .to = "Closed", .fadeDuration = 0}};
+                          {.trigger = openTrigger, .to = "Open", .fadeDuration = 0.03f},
+                          {.trigger = resetTrigger, .to = "Closed", .fadeDuration = 0}};
     return graph;
 }
 
-} // namespace
-
-ChestView& BuildChest(Entity& chest)
+ChestModelParts BuildChestModel(Entity& chest, float scale)
 {
     const auto wood = Paint(Color::Rgb(0xC8662B), 0.25f);
     const auto darkWood = Paint(Color::Rgb(0x8A3F1C), 0.2f);
@@ -130,7 +130,7 @@ ChestView& BuildChest(Entity& chest)
     Entity& body = chest.AddChild("Body");
     body.SetLocalScale(Vec3(1));
     Entity& model = body.AddChild("Model");
-    model.SetLocalScale(Vec3(ChestScale));
+    model.SetLocalScale(Vec3(scale));
     AddPart(model, "Base", MeshShapes::Box(BoxSize), {0, BoxSize.y * 0.5f, 0}, wood);
     AddPart(model, "Foot", MeshShapes::Box({BoxSize.x + 0.12f, 0.16f, BoxSize.z + 0.12f}), {0, 0.08f, 0},
             darkWood);
@@ -141,9 +141,10 @@ ChestView& BuildChest(Entity& chest)
                 {x, BoxSize.y * 0.5f, 0}, gold);
     AddPart(model, "Lock", MeshShapes::Box({0.36f, 0.44f, 0.12f}),
             {0, BoxSize.y - 0.2f, -BoxSize.z * 0.5f - 0.06f}, gold);
-    AddPart(model, "Gold", MeshShapes::Sphere(1, 20, 10), {0, BoxSize.y - 0.05f, 0}, treasure)
-        .GetEntity()
-        .SetLocalScale({BoxSize.x * 0.45f, 0.22f, BoxSize.z * 0.42f});
+    Entity& inside =
+        AddPart(model, "Gold", MeshShapes::Sphere(1, 20, 10), {0, BoxSize.y - 0.05f, 0}, treasure)
+            .GetEntity();
+    inside.SetLocalScale({BoxSize.x * 0.45f, 0.22f, BoxSize.z * 0.42f});
 
     // Hinged along the box's back top edge.
     Entity& lid = model.AddChild("Lid", {0, BoxSize.y, BoxSize.z * 0.5f});
@@ -156,6 +157,12 @@ ChestView& BuildChest(Entity& chest)
                 {x, LidHeight * 0.5f, 0}, gold);
     AddPart(lidShape, "Clasp", MeshShapes::Box({0.3f, 0.3f, 0.1f}),
             {0, LidHeight * 0.3f, -BoxSize.z * 0.5f - 0.1f}, gold);
+    return {.treasure = inside, .top = (BoxSize.y + LidHeight) * scale, .depth = BoxSize.z * scale};
+}
+
+ChestView& BuildChest(Entity& chest)
+{
+    BuildChestModel(chest, ChestScale);
 
     // Across the whole arena, a little in front of the chest.
     auto& trigger = chest.Add<BoxCollider>(Vec3(12, 3, 1), Vec3(0, 1.5f, -BoxSize.z * ChestScale));
@@ -169,7 +176,7 @@ ChestView& BuildChest(Entity& chest)
     auto& shine = AddEffect(effects, "Shine", "chest_shine", {0, top * 0.85f, 0});
     std::vector<ParticleSystem*> complete = {&AddEffect(effects, "Fireworks", "fireworks", {0, 6, 1}),
                                              &AddEffect(effects, "Confetti", "confetti", {0, 3.5f, 0}, true)};
-    auto& animator = chest.Add<Animator>(ChestGraph());
+    auto& animator = chest.Add<Animator>(ChestGraph("ChestOpen", "Restart"));
     return chest.Add<ChestView>(ChestViewParts{._animator = animator,
                                                ._damageFx = damage,
                                                ._openFx = open,
