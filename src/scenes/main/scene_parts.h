@@ -59,7 +59,8 @@ void BuildPopupObjects(Engine::Entity& popups);
 void BuildSkinShopPopup(Engine::Entity& popups);
 /// The hat popup, on the popups' canvas, and its stage under `world`, where a camera films the hat.
 void BuildSkinPopup(Engine::Entity& popups, Engine::Entity& world);
-/// The hat shop's button on the pre-run HUD, below the gem balance; hidden until the hats are known.
+/// The hat shop's button on the pre-run HUD, at the right edge below the gem balance and the keys;
+/// hidden until the hats are known.
 void BuildSkinShopButton(Engine::Entity& hud);
 /// The 3-D chest room with its own camera, far from the level and hidden until the room opens.
 Game::Features::ChestRoom::Views::ChestRoomSceneView& BuildChestRoomScene(Engine::Entity& world);

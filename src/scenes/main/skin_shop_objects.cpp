@@ -347,7 +347,7 @@ void BuildSkinShopButton(Entity& hud)
     // The holder stays active, so that the button's slide runs on to its end.
     Entity& holder = AddPanel(hud, "SkinShop");
     RectOf(holder).Stretch();
-    Button& button = AddButton(holder, "SkinShopButton", "", {-110, -260}, {170, 170}, Palette::Secondary);
+    Button& button = AddButton(holder, "SkinShopButton", "", {-110, -420}, {170, 170}, Palette::Secondary);
     RectOf(button.GetEntity()).SetAnchors({1, 1}, {1, 1});
     Entity& icon = AddPicture(button.face->GetEntity(), "Icon", "icon_hat", {0, 4}, {124, 108});
     icon.Get<Image>()->SetRaycastTarget(false);
