@@ -117,6 +117,8 @@ private:
     /// Swipes out of the way of a big boss's punch that faces the hero; true when it has.
     bool Dodge(const Sight& sight, Hands& hands);
     void Press(const Sight& sight, Hands& hands);
+    /// Answers the hat popup, and pays the hat shop its one visit; true when it has acted or waits.
+    bool HatPopupAndShop(const Sight& sight, Hands& hands);
     /// Answers the guide and the special-character offer; true when one of them is open.
     bool AnswerSpecialPopups(const Sight& sight, Hands& hands);
     /// Opens the chest room's chests while keys last, then asks for more keys or claims; true while the
@@ -142,6 +144,9 @@ private:
     int _cooldown = 30;
     /// The level before which it last bought an upgrade.
     int _upgradedLevel = -1;
+    /// The good player visits the hat shop once, and buys one hat there.
+    bool _hasShopped = false;
+    bool _hasBoughtHat = false;
     /// Whether it has opened the settings popup yet.
     bool _hasSeenSettings = false;
     /// The good player has taken more keys for a video in the chest room's present visit.

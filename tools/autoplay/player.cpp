@@ -5,9 +5,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scenes.h"
+#include "game/components/buttons/cta_button.h"
 #include "game/world/obstacles/obstacles_controller.h"
 #include "ui/popups/input_code_popup_view.h"
 #include "ui/popups/redeem_popup_view.h"
+#include "ui/skin_shop/skin_shop_item_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -292,6 +294,10 @@ void Player::Press(const Sight& sight, Hands& hands)
             _cooldown = 150;
             return;
         }
+    if (HatPopupAndShop(sight, hands)) {
+        _cooldown = 90;
+        return;
+    }
     if (VisitChestRoom(sight, hands))
         return;
     if (Ui::Button* button = sight.FindButton(_style == Style::Good ? good : idle)) {
@@ -409,6 +415,67 @@ bool Player::PressRedeemChain(const Sight& sight, Hands& hands)
             return true;
         }
     return false;
+}
+
+bool Player::HatPopupAndShop(const Sight& sight, Hands& hands)
+{
+    using Game::Features::SkinShop::DataTypes::SkinShopItemState;
+    using Game::Features::SkinShop::Views::SkinShopItemView;
+    // The good player wears the hat it is offered; the idle one leaves it, unless wearing it is the only
+    // way on.
+    if (_style == Style::Good) {
+        if (Ui::Button* wear = sight.FindButtonUnder("SkinPopup", {"Wear"})) {
+            hands.TapButton(*wear);
+            return true;
+        }
+    } else if (Ui::Button* button = sight.FindButtonUnder("SkinPopup", {"Cancel", "Wear"})) {
+        const bool isOnlyWay =
+            button->GetEntity().Name() == "Wear" &&
+            !button->GetEntity().Get<Game::Components::Buttons::CtaButton>()->IsAdsAvailable();
+        if (button->GetEntity().Name() == "Cancel" || isOnlyWay) {
+            hands.TapButton(*button);
+            return true;
+        }
+    }
+    if (_style != Style::Good)
+        return false;
+    // Once in a game, with the shop's mark showing an affordable hat: the shop opens, the cheapest hat
+    // that the gems buy is bought and worn, and the shop closes.
+    if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle && !_hasShopped)
+        if (Ui::Button* shop = sight.FindButton({"SkinShopButton"}))
+            if (const Entity* mark = shop->GetEntity().Find("Indicator"); mark && mark->IsActiveSelf()) {
+                hands.TapButton(*shop);
+                _hasShopped = true;
+                _hasBoughtHat = false;
+                return true;
+            }
+    if (!_hasShopped)
+        return false;
+    if (!_hasBoughtHat) {
+        Ui::Button* cheapest = nullptr;
+        int lowest = 0;
+        for (Ui::Button* button : sight.buttons) {
+            const SkinShopItemView* tile = button->GetEntity().Get<SkinShopItemView>();
+            if (!tile || tile->GetState() != SkinShopItemState::Unlocked || !tile->IsAvailable())
+                continue;
+            if (!cheapest || tile->Cost < lowest) {
+                cheapest = button;
+                lowest = tile->Cost;
+            }
+        }
+        if (cheapest) {
+            hands.TapButton(*cheapest);
+            _hasBoughtHat = true;
+            return true;
+        }
+    }
+    if (Ui::Button* close = sight.FindButtonUnder("SkinShopPopup", {"Close"})) {
+        hands.TapButton(*close);
+        _hasBoughtHat = true;
+        return true;
+    }
+    // Waits in the open shop for its close button.
+    return sight.FindButtonUnder("SkinShopPopup", {"Hat"}) != nullptr;
 }
 
 void Player::Steer(const Sight& sight, Hands& hands)

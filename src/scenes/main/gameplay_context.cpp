@@ -101,6 +101,9 @@
 #include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/succ_redeem_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
+#include "ui/skin_shop/skin_popup_controller.h"
+#include "ui/skin_shop/skin_shop_button_controller.h"
+#include "ui/skin_shop/skin_shop_popup_controller.h"
 
 namespace Game {
 
@@ -128,15 +131,6 @@ void GameplayContext::OnStart()
 
 void GameplayContext::OnInitialized()
 {
-    // The shop's model takes the sizes of the hat and egg catalogues before anything reads it, so that
-    // the eggs are drawn and revealed from the first level on. The call is the shop's own first-run
-    // set-up, and a second one with the same sizes changes nothing.
-    const auto shop = Container().GetInstance<Features::SkinShop::SkinShopModel>();
-    const auto hats = Container().GetInstance<Features::SkinShop::SkinShopSettings>();
-    const auto eggs = Container().GetInstance<Configs::RedeemPopupSettings>();
-    if (shop && hats && eggs)
-        shop->Initialize(hats->TotalCommonSkins(), hats->TotalPremiumSkins(),
-                         static_cast<int>(eggs->RedeemInfos.size()), eggs->CodeNums);
     CreateLazySingletonControllers();
 }
 
@@ -342,9 +336,16 @@ void GameplayContext::InstallBindings()
 
     // The hat shop
     Bind<Features::SkinShop::SkinShopModel>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinShopButtonView>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinShopPopupView>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinPopupView>();
+    BindFromHierarchy<Features::SkinShop::Views::SkinPopupSceneView>();
     BindFromHierarchy<Views::Gameplay::SkinView>();
     BindFromHierarchy<Views::Gameplay::BossSkinView>();
     BindController<Features::SkinShop::SkinController>();
+    BindController<Features::SkinShop::SkinShopPopupController>();
+    BindController<Features::SkinShop::SkinShopButtonController>();
+    BindController<Features::SkinShop::SkinPopupController>().NonLazy();
 
     // The chest room
     Bind<Features::ChestRoom::ChestRoomModel>();

@@ -26,6 +26,7 @@ void BuildMainScene(Entity& root)
     Entity& popups = game.AddChild("Popups");
     popups.Add<Ui::Canvas>().SetSortingOrder(10);
     BuildPopupObjects(popups);
+    BuildSkinShopPopup(popups);
     BuildChestRoomPopup(popups, chestRoom);
     BuildRedeemPopups(popups);
 
@@ -33,6 +34,7 @@ void BuildMainScene(Entity& root)
     BuildHudObjects(hud, BuildRagePopup(popups));
     BuildSpecialPopups(popups);
     BuildSoundObjects(game);
+    BuildSkinShopButton(hud);
     BuildHudWidgets(hud);
     BuildChestRoomKeysCounter(hud);
     BuildInputCodePopup(hud);

@@ -353,6 +353,8 @@ void BuildPopupObjects(Entity& popups)
     BuildSettingsPopup(popups);
     BuildWinPopup(popups);
     BuildProgressPopup(popups);
+    // The hat's stage stands beside the popups' canvas, in the scene's space.
+    BuildSkinPopup(popups, popups.Parent() ? *popups.Parent() : popups);
 }
 
 } // namespace GameScenes

@@ -55,6 +55,13 @@ void BuildHudWidgets(Engine::Entity& hud);
 /// The win, revive and settings popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 
+/// The hat shop, hidden until its button opens it, on the popups' canvas.
+void BuildSkinShopPopup(Engine::Entity& popups);
+/// The hat popup, on the popups' canvas, and its stage under `world`, where a camera films the hat.
+void BuildSkinPopup(Engine::Entity& popups, Engine::Entity& world);
+/// The hat shop's button on the pre-run HUD, at the right edge below the gem balance and the keys;
+/// hidden until the hats are known.
+void BuildSkinShopButton(Engine::Entity& hud);
 /// The 3-D chest room with its own camera, far from the level and hidden until the room opens.
 Game::Features::ChestRoom::Views::ChestRoomSceneView& BuildChestRoomScene(Engine::Entity& world);
 /// The chest room's canvas over that room, on the popups' canvas; it starts hidden.

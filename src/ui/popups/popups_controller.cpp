@@ -7,6 +7,7 @@
 #include "ui/popups/revive_popup_controller.h"
 #include "ui/popups/settings_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
+#include "ui/skin_shop/skin_popup_controller.h"
 
 namespace Game::Controllers::Popups {
 
@@ -22,6 +23,7 @@ void PopupsController::OnInitialized()
     RegisterPopup<LimitedOfferPopupController>(PopupType::LimitedOffer);
     RegisterPopup<RevivePopupController>(PopupType::Revive);
     RegisterPopup<SettingsPopupController>(PopupType::Settings);
+    RegisterPopup<Features::SkinShop::SkinPopupController>(PopupType::Skin);
     RegisterPopup<WinPopupController>(PopupType::Win);
 }
 

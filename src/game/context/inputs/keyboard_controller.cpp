@@ -84,6 +84,10 @@ void KeyboardController::OnKeyReleased()
         DispatchEvent(LevelEvents::Next);
     } else if (Input::WentUp(Key('p'))) {
         Engine::Time::SetScale(Engine::Time::Scale() == 0 ? 1 : 0);
+    } else if (Input::WentUp(Key('h'))) {
+        _popupsManager.ShowPopup(PopupType::Skin,
+                                 std::make_shared<DataTypes::SkinPopupData>(
+                                     Features::SkinShop::DataTypes::SkinShopSkinType::Common, 1));
     }
 }
 

@@ -10,7 +10,8 @@
 /// Releasing a key jumps around the game: C completes the level, Z opens the chest room, X the revive popup
 /// after the boss, R restarts the level, Q loses it to the boss, F restarts it and finishes it at once, W
 /// starts the run, 1 and 2 enter and leave rage mode, N goes on to the next level, P pauses or resumes the
-/// clock. Of these keys released in one frame only the first of that list acts.
+/// clock, H offers the second common hat in the hat popup. Of these keys released in one frame only the first
+/// of that list acts.
 namespace Game::Controllers::Inputs {
 
 class KeyboardController : public Corvix::Essence::Controller {
