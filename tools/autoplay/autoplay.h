@@ -109,6 +109,8 @@ public:
 
     /// Decides this frame's touches. `focus` is set to what the window's focus should become.
     void Act(const Sight& sight, Hands& hands, bool& focus);
+    /// Leaves the hat shop to whoever drives the player, as a scenario does.
+    void LeaveShopping() { _leavesShopping = true; }
 
 private:
     void Steer(const Sight& sight, Hands& hands);
@@ -146,6 +148,7 @@ private:
     int _upgradedLevel = -1;
     /// The good player visits the hat shop once, and buys one hat there.
     bool _hasShopped = false;
+    bool _leavesShopping = false;
     bool _hasBoughtHat = false;
     /// Whether it has opened the settings popup yet.
     bool _hasSeenSettings = false;

@@ -236,6 +236,7 @@ int main(int argc, char** argv)
     if (!options.scriptFile.empty()) {
         try {
             script = Autoplay::Script::Read(options.scriptFile);
+            player.LeaveShopping();
         } catch (const std::runtime_error& error) {
             Refuse(error.what());
         }

@@ -441,7 +441,7 @@ bool Player::HatPopupAndShop(const Sight& sight, Hands& hands)
         return false;
     // Once in a game, with the shop's mark showing an affordable hat: the shop opens, the cheapest hat
     // that the gems buy is bought and worn, and the shop closes.
-    if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle && !_hasShopped)
+    if (!sight.isPopupOpen && sight.model->HeroState == HeroState::Idle && !_hasShopped && !_leavesShopping)
         if (Ui::Button* shop = sight.FindButton({"SkinShopButton"}))
             if (const Entity* mark = shop->GetEntity().Find("Indicator"); mark && mark->IsActiveSelf()) {
                 hands.TapButton(*shop);
