@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/toggle.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -9,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +23,8 @@ namespace {
 
 /// Frames to let a screen settle after a touch, so that the next step sees what it brought.
 constexpr int SettleFrames = 40;
+/// How long a step waits for what may not come.
+constexpr double MaybeSeconds = 5;
 /// Longer than a rewarded advert runs.
 constexpr double AdvertSeconds = 2.8;
 
@@ -46,16 +50,16 @@ Ui::Button* FindButton(const Sight& sight, const std::string& word, const std::s
 }
 
 /// The first active entity of the name, below the active ancestor when one is named.
-const Entity* FindEntity(const std::string& name, const std::string& ancestor)
+Entity* FindEntity(const std::string& name, const std::string& ancestor)
 {
     if (ancestor.empty())
         return Scenes::FindEntity(name);
-    const Entity* top = Scenes::FindEntity(ancestor);
+    Entity* top = Scenes::FindEntity(ancestor);
     if (!top)
         return nullptr;
-    std::vector<const Entity*> open{top};
+    std::vector<Entity*> open{top};
     while (!open.empty()) {
-        const Entity* at = open.back();
+        Entity* at = open.back();
         open.pop_back();
         if (!at->IsActiveInHierarchy())
             continue;
@@ -100,12 +104,22 @@ Script Script::Read(const std::string& path)
     if (!file)
         throw std::runtime_error(fmt::format("cannot read the script {}", path));
     // The words each command takes: at least, at most.
-    static const std::map<std::string, std::pair<size_t, size_t>> commands{
-        {"tap", {1, 3}},           {"play", {1, 1}},          {"play-until", {1, 3}},
-        {"wait", {1, 1}},          {"back", {0, 0}},          {"read", {2, 2}},
-        {"tap-each", {1, 3}},      {"expect-entity", {1, 3}}, {"expect-no-entity", {1, 3}},
-        {"expect-quit", {0, 0}},   {"watch-advert", {0, 0}},  {"expect-text", {2, 99}},
-        {"expect-stored", {2, 99}}};
+    static const std::map<std::string, std::pair<size_t, size_t>> commands{{"tap", {1, 3}},
+                                                                           {"tap-if-shown", {1, 3}},
+                                                                           {"play", {1, 1}},
+                                                                           {"play-until", {1, 3}},
+                                                                           {"wait", {1, 1}},
+                                                                           {"back", {0, 0}},
+                                                                           {"read", {2, 4}},
+                                                                           {"tap-text", {1, 3}},
+                                                                           {"tap-each", {1, 3}},
+                                                                           {"expect-entity", {1, 3}},
+                                                                           {"expect-no-entity", {1, 3}},
+                                                                           {"expect-quit", {0, 0}},
+                                                                           {"watch-advert", {0, 0}},
+                                                                           {"expect-text", {2, 99}},
+                                                                           {"expect-stored", {2, 99}},
+                                                                           {"expect-stored-match", {2, 99}}};
     Script script;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
@@ -145,19 +159,34 @@ void Script::Act(const Sight& sight, Hands& hands, Player& player, bool& focus, 
         _stepAttempts = attempts;
     }
     if (Run(step, sight, hands, player, focus, attempts)) {
+        // What comes up after a run or an advert takes a moment to answer touches, as a person sees.
+        if (step.words[0] == "play-until" || step.words[0] == "watch-advert")
+            _settle = SettleFrames;
         ++_next;
         _stepStart = -1;
         return;
     }
     const bool playing = step.words[0] == "play" || step.words[0] == "play-until";
     if (_failure.empty() && !playing && Time::UnscaledNow() - _stepStart > StepSeconds)
-        Fail(step, "not seen in time");
+        Fail(step, _shownWords == Rest(step.words, 0) ? "not seen in time"
+                                                      : "not seen in time as \"" + _shownWords + "\"");
 }
 
 bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& player, bool& focus,
                  int attempts)
 {
-    const std::vector<std::string>& words = step.words;
+    // "$name" stands for what was read into the variable.
+    std::vector<std::string> words = step.words;
+    for (std::string& word : words)
+        if (word.size() > 1 && word[0] == '$') {
+            const auto value = _variables.find(word.substr(1));
+            if (value == _variables.end()) {
+                Fail(step, "nothing was read into " + word.substr(1));
+                return false;
+            }
+            word = value->second;
+        }
+    _shownWords = Rest(words, 0);
     const std::string& command = words[0];
     if (command == "wait")
         return Time::UnscaledNow() - _stepStart >= std::stod(words[1]);
@@ -193,12 +222,18 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
         _settle = SettleFrames;
         return true;
     }
-    if (command == "tap") {
+    if (command == "tap-if-shown" && Time::UnscaledNow() - _stepStart > MaybeSeconds)
+        return true;
+    if (command == "tap" || command == "tap-if-shown") {
         const auto [name, ancestor] = Target(words, 1);
-        Ui::Button* button = FindButton(sight, name, ancestor);
-        if (!button)
+        if (Ui::Button* button = FindButton(sight, name, ancestor))
+            hands.TapButton(*button);
+        else if (Entity* other = FindEntity(name, ancestor);
+                 other && other->Get<Ui::Toggle>() && other->Get<Ui::Toggle>()->IsInteractable())
+            // A tab, which answers a touch as a button does.
+            hands.Tap(Ui::RectOf(*other).ScreenRect().Center());
+        else
             return false;
-        hands.TapButton(*button);
         _settle = SettleFrames;
         return true;
     }
@@ -221,27 +256,44 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
         return value->second.empty();
     }
     if (command == "read") {
-        const Entity* entity = Scenes::FindEntity(words[2]);
-        if (!entity)
+        const auto [name, ancestor] = Target(words, 2);
+        const Entity* entity = FindEntity(name, ancestor);
+        // Once something is written there.
+        const std::string texts = entity ? TextsBelow(*entity) : "";
+        if (texts.empty())
             return false;
-        _variables[words[1]] = TextsBelow(*entity);
+        _variables[words[1]] = texts;
         return true;
+    }
+    if (command == "tap-text") {
+        const auto [text, ancestor] = Target(words, 1);
+        for (Ui::Button* button : sight.buttons)
+            if ((ancestor.empty() || IsBelow(button->GetEntity(), ancestor)) &&
+                TextsBelow(button->GetEntity()).find(text) != std::string::npos) {
+                hands.TapButton(*button);
+                _settle = SettleFrames;
+                return true;
+            }
+        return false;
     }
     if (command == "expect-entity" || command == "expect-no-entity") {
         const auto [name, ancestor] = Target(words, 1);
         return (FindEntity(name, ancestor) != nullptr) == (command == "expect-entity");
     }
     if (command == "expect-text") {
-        const Entity* entity = Scenes::FindEntity(words[1]);
-        return entity && TextsBelow(*entity).find(Rest(words, 2)) != std::string::npos;
+        const bool isUnder = words.size() > 4 && words[2] == "under";
+        const Entity* entity = FindEntity(words[1], isUnder ? words[3] : "");
+        return entity && TextsBelow(*entity).find(Rest(words, isUnder ? 4 : 2)) != std::string::npos;
     }
-    if (command == "expect-stored") {
+    if (command == "expect-stored" || command == "expect-stored-match") {
         // A text, or an integer written out.
         const std::string text = Preferences::GetString(words[1], "\n");
         const std::string stored = text != "\n" ? text
                                    : Preferences::HasKey(words[1])
                                        ? std::to_string(Preferences::GetInt(words[1]))
                                        : "";
+        if (command == "expect-stored-match")
+            return std::regex_search(stored, std::regex(Rest(words, 2)));
         return stored.find(Rest(words, 2)) != std::string::npos;
     }
     return false;

@@ -8,23 +8,24 @@
 
 /// A scenario that a person could follow on the phone: each line is one thing to do or to check, done
 /// through touches and the back key only, and the checks read what the screen shows and what the game
-/// has stored. Blank lines and lines from '#' on are skipped.
+/// has stored. Blank lines and lines from '#' on are skipped. A NAME may be followed by "under
+/// ANCESTOR": the entity or button must then lie below the named one. "$name" is what `read` took.
 ///
-///     tap ShopButton                  # a shown button named so, else one whose name contains it
-///     tap Buy under SkinShopPopup     # the same, below the named entity
-///     play 2                          # the player plays until two more attempts have ended
-///     play-until ChestRoomPopup       # the player plays until an active entity of that name shows
-///     wait 1.5                        # seconds of game time
-///     back
-///     watch-advert                    # an advert shows and is sat out (closed when it stays)
-///     read code RedeemDigits          # the texts below the entity, joined, into a variable
-///     tap-each code under Keypad      # a button named by each character of the variable
-///     expect-entity TopHat            # an active entity of that name
-///     expect-no-entity TopHat under Hero   # none, below the named entity
-///     expect-text LevelCaption 3      # the texts below the entity contain it
-///     expect-quit                     # the game ends itself (the only step that may end the script early)
-///     expect-stored SkinShopModel "ActiveSkin":2   # the stored text (or integer) under the key contains the
-///     rest
+///     tap NAME              a shown button named so, else one whose name contains it
+///     tap-if-shown NAME     the same when it shows within a few seconds, else nothing
+///     tap-text TEXT         a shown button whose texts contain it
+///     tap-each VARIABLE     a button named by each character of the variable, in turn
+///     play N                the player plays until N more attempts have ended
+///     play-until NAME       the player plays until an active entity of that name shows
+///     wait SECONDS          of game time
+///     back                  the back key
+///     watch-advert          an advert shows and is sat out (closed, when it stays, once it has paid)
+///     read VARIABLE NAME    the texts below the entity, joined
+///     expect-entity NAME    an active entity of that name; expect-no-entity, none
+///     expect-text NAME TEXT the texts below the entity contain it
+///     expect-stored KEY TEXT        the stored text (or integer) under the key contains it;
+///     expect-stored-match KEY REGEX the same, as a regular expression
+///     expect-quit           the game ends itself, which ends the script
 ///
 /// A step that waits for something gives up after StepSeconds.
 namespace Autoplay {
@@ -64,6 +65,8 @@ private:
     /// When the advert being watched appeared; −1 while none is.
     double _advertSince = -1;
     std::map<std::string, std::string> _variables;
+    /// The current step with its variables filled in.
+    std::string _shownWords;
     std::string _failure;
 };
 
