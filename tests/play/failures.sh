@@ -7,7 +7,7 @@ set -euo pipefail
 autoplay=$1
 failed=0
 # kind, stored level to start from, attempts to play
-for case in "Wall 12 2" "Obstacle 6 2" "Boss 1 2" "BigBoss 3 3"; do
+for case in "Wall 12 2" "Obstacle 6 2" "Boss 1 2" "BigBoss 3 4"; do
     read -r kind start attempts <<<"$case"
     for choice in take:revive decline:restart; do
         revive=${choice%%:*}
