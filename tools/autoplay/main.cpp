@@ -222,6 +222,14 @@ int main(int argc, char** argv)
         stored.Level = options.startLevel;
         stored.SavePlayerState();
     }
+    if (!options.scriptFile.empty()) {
+        // An older install's data comes before the game reads it.
+        try {
+            Autoplay::Script::Read(options.scriptFile).Store();
+        } catch (const std::runtime_error& error) {
+            Refuse(error.what());
+        }
+    }
     Engine::Scenes::Load(first, LoadMode::Single);
 
     const auto style = options.player == "good"   ? Autoplay::Style::Good

@@ -111,6 +111,7 @@ Script Script::Read(const std::string& path)
                                                                            {"wait", {1, 1}},
                                                                            {"back", {0, 0}},
                                                                            {"read", {2, 4}},
+                                                                           {"store", {2, 99}},
                                                                            {"tap-text", {1, 3}},
                                                                            {"tap-each", {1, 3}},
                                                                            {"expect-entity", {1, 3}},
@@ -135,9 +136,22 @@ Script Script::Read(const std::string& path)
         const size_t count = step.words.size() - 1;
         if (command == commands.end() || count < command->second.first || count > command->second.second)
             throw std::runtime_error(fmt::format("{}:{}: cannot read \"{}\"", path, number, line));
+        if (step.words[0] == "store") {
+            if (!script._steps.empty())
+                throw std::runtime_error(fmt::format("{}:{}: a store comes before every step", path, number));
+            script._stored.emplace_back(step.words[1], Rest(step.words, 2));
+            continue;
+        }
         script._steps.push_back(std::move(step));
     }
     return script;
+}
+
+void Script::Store() const
+{
+    for (const auto& [key, text] : _stored)
+        Preferences::SetString(key, text);
+    Preferences::Flush();
 }
 
 void Script::Fail(const Step& step, const std::string& problem)

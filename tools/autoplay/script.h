@@ -11,6 +11,8 @@
 /// has stored. Blank lines and lines from '#' on are skipped. A NAME may be followed by "under
 /// ANCESTOR": the entity or button must then lie below the named one. "$name" is what `read` took.
 ///
+///     store KEY TEXT        before the game starts, the text stored under the key, as an older
+///                           install left it (these lines come first)
 ///     tap NAME              a shown button named so, else one whose name contains it
 ///     tap-if-shown NAME     the same when it shows within a few seconds, else nothing
 ///     tap-text TEXT         a shown button whose texts contain it
@@ -37,6 +39,9 @@ public:
     /// Throws std::runtime_error naming the line that cannot be read.
     static Script Read(const std::string& path);
 
+    /// Writes what the store lines give; before the game starts.
+    void Store() const;
+
     /// Plays one frame of the script; `attempts` counts the attempts that have ended so far.
     void Act(const Sight& sight, Hands& hands, Player& player, bool& focus, int attempts);
 
@@ -57,6 +62,7 @@ private:
     void Fail(const Step& step, const std::string& problem);
 
     std::vector<Step> _steps;
+    std::vector<std::pair<std::string, std::string>> _stored;
     size_t _next = 0;
     /// When the current step began, and the attempts that had ended then; the frames left to settle.
     double _stepStart = -1;
