@@ -222,13 +222,15 @@ int main(int argc, char** argv)
         stored.Level = options.startLevel;
         stored.SavePlayerState();
     }
+    std::optional<Autoplay::Script> script;
     if (!options.scriptFile.empty()) {
-        // An older install's data comes before the game reads it.
         try {
-            Autoplay::Script::Read(options.scriptFile).Store();
+            script = Autoplay::Script::Read(options.scriptFile);
         } catch (const std::runtime_error& error) {
             Refuse(error.what());
         }
+        // An older install's data comes before the game reads it.
+        script->Store();
     }
     Engine::Scenes::Load(first, LoadMode::Single);
 
@@ -240,15 +242,8 @@ int main(int argc, char** argv)
                                                       : Autoplay::Revive::AsStyle;
     Autoplay::Player player(style, options.seed, revive, options.offersCharacters || options.takesCharacters,
                             options.takesCharacters);
-    std::optional<Autoplay::Script> script;
-    if (!options.scriptFile.empty()) {
-        try {
-            script = Autoplay::Script::Read(options.scriptFile);
-            player.LeaveShopping();
-        } catch (const std::runtime_error& error) {
-            Refuse(error.what());
-        }
-    }
+    if (script)
+        player.LeaveShopping();
     Autoplay::Hands hands;
     int attempts = 0;
     Attempt attempt;
