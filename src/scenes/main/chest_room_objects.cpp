@@ -252,25 +252,6 @@ ChestRoomPrizeView& AddPrize(Entity& parent, const std::string& name, const std:
     return view;
 }
 
-CtaButton& AddDeclineButton(Entity& parent, const std::string& name, const std::string& id)
-{
-    LippedButton decline = AddLippedButton(parent, name, {}, Look::PlainSize, Look::Plain);
-    Text& label = AddLocalizedLabel(decline.face, "Label", id, {}, {Look::PlainSize.x - 40, 70}, 48,
-                                    Palette::White, Palette::Outline);
-    Entity& noIcon = AddPanel(decline.face, "NoIcon");
-    noIcon.SetActive(false);
-    auto& cancel = decline.entity.Add<CtaButton>(CtaButtonParts{._spinnerTransform = noIcon,
-                                                                ._videoIcon = noIcon.Add<Image>(),
-                                                                ._image = decline.faceImage,
-                                                                ._normalColor = Look::Plain,
-                                                                ._disabledColor = Look::Disabled},
-                                                 TextButtonParts{._button = decline.button,
-                                                                 ._text = label,
-                                                                 ._rectTransform = &RectOf(decline.entity)});
-    cancel.SetAdsAvailable(false);
-    return cancel;
-}
-
 /// A column of buttons at the bottom of the screen, the ad button over the decline button.
 Entity& AddBottomColumn(Entity& popup, const std::string& name)
 {
@@ -379,7 +360,7 @@ void BuildChestRoomPopup(Entity& popups, ChestRoomSceneView& room)
                                                  TextButtonParts{._button = watch.button,
                                                                  ._text = watchText,
                                                                  ._rectTransform = &RectOf(watch.entity)});
-    CtaButton& cancel = AddDeclineButton(moreKeysColumn, "NoThanks", "NoThanks");
+    CtaButton& cancel = AddDeclineButton(moreKeysColumn, "NoThanks", Look::PlainSize);
     auto& moreKeysPair = moreKeysColumn.Add<CtaButtonsPairView>(
         {._adType = "chest_keys_mfzs",
          ._ctaButton = moreKeys,

@@ -142,10 +142,10 @@ CtaButton& AddWatchButton(Entity& parent, const std::string& name, const std::st
                                                        ._rectTransform = &RectOf(watch.entity)});
 }
 
-CtaButton& AddDeclineButton(Entity& parent, const std::string& name)
+CtaButton& AddDeclineButton(Entity& parent, const std::string& name, Vec2 size)
 {
-    LippedButton decline = AddLippedButton(parent, name, {}, {400, 90}, Look::Plain);
-    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {340, 72}, 48,
+    LippedButton decline = AddLippedButton(parent, name, {}, size, Look::Plain);
+    Text& declineText = AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {size.x - 40, 72}, 48,
                                           Palette::White, Palette::Outline);
     Entity& noIcon = AddPanel(decline.face, "NoIcon");
     noIcon.SetActive(false);

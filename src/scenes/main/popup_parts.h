@@ -59,7 +59,8 @@ Engine::Entity& AddButtonColumn(Engine::Entity& panel);
 /// button, "No, thanks", which has neither icon.
 Game::Components::Buttons::CtaButton& AddWatchButton(Engine::Entity& parent, const std::string& name,
                                                      const std::string& textId, bool followsLanguage);
-Game::Components::Buttons::CtaButton& AddDeclineButton(Engine::Entity& parent, const std::string& name);
+Game::Components::Buttons::CtaButton& AddDeclineButton(Engine::Entity& parent, const std::string& name,
+                                                       Engine::Vec2 size = {400, 90});
 
 /// The popups of the level flow that show nothing on a device in this edition; each is built inactive.
 void BuildFreeUpgradePopup(Engine::Entity& popups);
