@@ -6,13 +6,16 @@
 set -euo pipefail
 autoplay=$1
 failed=0
-# kind, stored level to start from, attempts to play
-for case in "Wall 12 2" "Obstacle 6 2" "Boss 1 2" "BigBoss 3 4"; do
+# kind, stored level to start from, attempts to play. One seed gives one run: with this one the idle
+# player gets through the first wall on its way to the big boss (with the first seed an egg takes the
+# place of a stickman that it needs).
+seed=2
+for case in "Wall 12 2" "Obstacle 6 2" "Boss 1 2" "BigBoss 3 3"; do
     read -r kind start attempts <<<"$case"
     for choice in take:revive decline:restart; do
         revive=${choice%%:*}
         after=${choice##*:}
-        lines=$("$autoplay" --player idle --start-level "$start" --levels "$attempts" --revive "$revive" 2>/dev/null)
+        lines=$("$autoplay" --player idle --start-level "$start" --levels "$attempts" --revive "$revive" --seed "$seed" 2>/dev/null)
         loss=$(grep -n "\"result\":\"$kind\",.*\"after\":\"$after\"" <<<"$lines" | head -1 || true)
         if [ -z "$loss" ]; then
             echo "no $kind loss followed by a $after (--revive $revive):" >&2

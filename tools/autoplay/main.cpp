@@ -192,10 +192,11 @@ int main(int argc, char** argv)
 
     // Nobody listens to an automatic player.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Random::Reseed(static_cast<int>(options.seed));
     Application application({.assetsFolder = options.assetsFolder,
                              .dataFolder = options.dataFolder,
                              .language = Device::UserLanguage()});
+    // After the application has begun its run, which starts every source of chance afresh.
+    Random::SeedRun(static_cast<int>(options.seed));
     Application::QuitOnSignals();
     std::unique_ptr<Window> window;
     if (!options.shotsFolder.empty()) {

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -96,6 +97,16 @@ std::pair<std::string, std::string> Target(const std::vector<std::string>& words
     return {words[at], ""};
 }
 
+/// The first number written in the text, with its sign and fraction: 1.5 in "x1.5", 320 in "320".
+std::optional<double> FirstNumber(const std::string& text)
+{
+    static const std::regex number(R"(-?\d+(\.\d+)?)");
+    std::smatch found;
+    if (!std::regex_search(text, found, number))
+        return std::nullopt;
+    return std::stod(found.str());
+}
+
 } // namespace
 
 Script Script::Read(const std::string& path)
@@ -108,9 +119,12 @@ Script Script::Read(const std::string& path)
                                                                            {"tap-if-shown", {1, 3}},
                                                                            {"play", {1, 1}},
                                                                            {"play-until", {1, 3}},
+                                                                           {"play-for", {1, 1}},
                                                                            {"wait", {1, 1}},
                                                                            {"back", {0, 0}},
                                                                            {"read", {2, 4}},
+                                                                           {"read-hero-scale", {1, 1}},
+                                                                           {"expect-greater", {2, 3}},
                                                                            {"store", {2, 99}},
                                                                            {"tap-text", {1, 3}},
                                                                            {"tap-each", {1, 3}},
@@ -180,7 +194,7 @@ void Script::Act(const Sight& sight, Hands& hands, Player& player, bool& focus, 
         _stepStart = -1;
         return;
     }
-    const bool playing = step.words[0] == "play" || step.words[0] == "play-until";
+    const bool playing = step.words[0].starts_with("play");
     if (_failure.empty() && !playing && Time::UnscaledNow() - _stepStart > StepSeconds)
         Fail(step, _shownWords == Rest(step.words, 0) ? "not seen in time"
                                                       : "not seen in time as \"" + _shownWords + "\"");
@@ -207,6 +221,10 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
     if (command == "play") {
         player.Act(sight, hands, focus);
         return attempts - _stepAttempts >= std::stoi(words[1]);
+    }
+    if (command == "play-for") {
+        player.Act(sight, hands, focus);
+        return Time::UnscaledNow() - _stepStart >= std::stod(words[1]);
     }
     if (command == "play-until") {
         const auto [name, ancestor] = Target(words, 1);
@@ -278,6 +296,15 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
             return false;
         _variables[words[1]] = texts;
         return true;
+    }
+    if (command == "read-hero-scale") {
+        _variables[words[1]] = fmt::format("{}", sight.heroScale);
+        return true;
+    }
+    if (command == "expect-greater") {
+        const auto a = FirstNumber(words[1]), b = FirstNumber(words[2]);
+        const double by = words.size() > 3 ? FirstNumber(words[3]).value_or(0) : 0;
+        return a && b && *a > *b + by;
     }
     if (command == "tap-text") {
         const auto [text, ancestor] = Target(words, 1);

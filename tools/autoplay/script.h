@@ -19,10 +19,14 @@
 ///     tap-each VARIABLE     a button named by each character of the variable, in turn
 ///     play N                the player plays until N more attempts have ended
 ///     play-until NAME       the player plays until an active entity of that name shows
+///     play-for SECONDS      the player plays for that much game time
 ///     wait SECONDS          of game time
 ///     back                  the back key
 ///     watch-advert          an advert shows and is sat out (closed, when it stays, once it has paid)
 ///     read VARIABLE NAME    the texts below the entity, joined
+///     read-hero-scale VARIABLE      how large the hero stands now
+///     expect-greater A B [BY]       the first number in A exceeds the one in B, by more than BY
+///                                   when given (A and B are mostly variables)
 ///     expect-entity NAME    an active entity of that name; expect-no-entity, none
 ///     expect-text NAME TEXT the texts below the entity contain it
 ///     expect-stored KEY TEXT        the stored text (or integer) under the key contains it;

@@ -29,15 +29,6 @@ constexpr Color EmptyKey = Color::Rgb(0x8D6E63).WithAlpha(0.35f);
 constexpr Color HatShadow = Color::Rgb(0xBCAAA4).WithAlpha(0.55f);
 } // namespace Look
 
-/// Dark text on the cream panel, with no outline.
-Text& AddInk(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
-             float fontSize)
-{
-    Text& text = AddLocalizedLabel(parent, name, id, at, size, fontSize, Look::Ink, Look::Ink);
-    text.SetOutline(Look::Ink, 0);
-    return text;
-}
-
 } // namespace
 
 void BuildLimitedOfferPopup(Entity& popups)
@@ -55,12 +46,12 @@ void BuildLimitedOfferPopup(Entity& popups)
     gems.SetBestFit(true, 54);
     AddLabel(panel, "Plus", "+", {85, 120}, {100, 120}, 84, Palette::White, Look::Ink);
     AddPicture(panel, "Hat", "popup_hat", {250, 135}, {180, 150}, Palette::Gold);
-    AddInk(panel, "HatLabel", "offer_hat", {250, 30}, {330, 60}, 40);
+    AddInkLabel(panel, "HatLabel", "offer_hat", {250, 30}, {330, 60}, 40);
 
     // The time left.
     Entity& clock = AddPanel(panel, "Countdown", {0, -65}, {720, 90});
     AddPicture(clock, "Clock", "popup_clock", {-270, 0}, {80, 80});
-    AddInk(clock, "EndsIn", "offer_ends", {-80, 0}, {270, 70}, 48);
+    AddInkLabel(clock, "EndsIn", "offer_ends", {-80, 0}, {270, 70}, 48);
     Text& time = AddLabel(clock, "Time", "60:00", {175, 0}, {220, 90}, 70, Look::TimerRed, Palette::White);
     auto& timer = time.GetEntity().Add<Utils::CountDownTimer>({._timeText = time});
 
@@ -97,7 +88,7 @@ void BuildFreeUpgradePopup(Entity& popups)
     Entity& rays = AddPicture(panel, "Rays", "hud_shine", {0, 140}, {320, 320}, Look::Rays);
     rays.SetSiblingIndex(0);
     AddPicture(panel, "Upgrade", "icon_upgrade", {0, 140}, {150, 150});
-    AddInk(panel, "Text", "free_upgrade_text", {0, 20}, {820, 70}, 46);
+    AddInkLabel(panel, "Text", "free_upgrade_text", {0, 20}, {820, 70}, 46);
 
     Entity& buttons = AddButtonColumn(panel);
     CtaButton& watch = AddWatchButton(buttons, "Claim", "free_upgrade_get", true);
@@ -137,7 +128,7 @@ void BuildProgressPopup(Entity& popups)
     Entity& hat = AddPanel(panel, "Hat", {-150, -10}, {220, 183});
     Image& shadow = *AddPicture(hat, "Shadow", "popup_hat", {}, {220, 183}, Look::HatShadow).Get<Image>();
     Image& fill = *AddPicture(hat, "Fill", "popup_hat", {}, {220, 183}, Palette::Gold).Get<Image>();
-    AddInk(panel, "NextHat", "progress_next_hat", {160, 40}, {360, 60}, 44);
+    AddInkLabel(panel, "NextHat", "progress_next_hat", {160, 40}, {360, 60}, 44);
     Text& percent = AddLabel(panel, "Percent", "0%", {160, -50}, {320, 140}, 96, Palette::Gold, Look::Ink);
     percent.SetBestFit(true, 60);
 

@@ -1,4 +1,5 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/particles/canvas_particles.h"
@@ -35,6 +36,9 @@ constexpr Color Disabled = Color::Rgb(0x9E9E9E);
 constexpr Color Ink = Palette::WarmOutline;
 constexpr Color ClaimOutline = Color::Rgb(0x145A1E);
 constexpr Color HeartRed = Color::Rgb(0xEF3B4C);
+/// What a card popup lays over the game, and its card.
+constexpr Color Backdrop = Colors::Black.WithAlpha(0.6f);
+constexpr Color Card = Color::Rgb(0xFFF3E0);
 /// The buttons' column, below the panel's content: the ad button over the decline button, which takes
 /// its place when no video is on offer.
 constexpr float ColumnTop = -35;
@@ -47,18 +51,38 @@ constexpr float Lip = 14;
 
 } // namespace
 
-std::string Localized(const std::string& id)
-{
-    return LocalizedTexts()->GetLocalizedText(id).value_or(id);
-}
-
 Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
-                        float fontSize, Color color, Color outline)
+                        float fontSize, Color color, Color outline, float smallest)
 {
-    Text& label = AddLabel(parent, name, Localized(id), at, size, fontSize, color, outline);
-    label.SetBestFit(true, fontSize * 0.6f);
+    Text& label = AddLabel(parent, name, PlayerText(id), at, size, fontSize, color, outline);
+    label.SetBestFit(true, fontSize * smallest);
     label.GetEntity().Add<Game::Components::LocalizedTextView>(id);
     return label;
+}
+
+Text& AddInkLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
+                  float fontSize, float smallest)
+{
+    Text& text = AddLocalizedLabel(parent, name, id, at, size, fontSize, Look::Ink, Look::Ink, smallest);
+    text.SetOutline(Look::Ink, 0);
+    return text;
+}
+
+CardPopup AddCardPopup(Entity& parent, const std::string& name, Vec2 cardAt, Vec2 cardSize)
+{
+    Entity& popup = AddPanel(parent, name);
+    RectOf(popup).Stretch();
+    popup.Add<Image>().SetColor(Look::Backdrop);
+    auto& group = popup.Add<CanvasGroup>();
+    Entity& card = AddPicture(popup, "Card", "ui_panel", cardAt, cardSize, Look::Card, 60);
+    return {popup, group, card};
+}
+
+Button& AddNoThanksButton(Entity& parent, const std::string& name, Vec2 at)
+{
+    LippedButton decline = AddLippedButton(parent, name, at, {420, 120}, Look::Plain);
+    AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {360, 90}, 56);
+    return decline.button;
 }
 
 LippedButton AddLippedButton(Entity& parent, const std::string& name, Vec2 at, Vec2 size, Color face)
@@ -127,7 +151,7 @@ CtaButton& AddWatchButton(Entity& parent, const std::string& name, const std::st
     Entity& video = AddPicture(watch.face, "Video", "icon_video", {-205, 0}, {104, 78});
     Entity& spinner = AddPicture(watch.face, "Spinner", "popup_spinner", {-205, 0}, {80, 80});
     spinner.SetActive(false);
-    Text& watchText = AddLabel(watch.face, "Label", Localized(textId), {45, 0}, {410, h * 0.8f}, h * 0.5f,
+    Text& watchText = AddLabel(watch.face, "Label", PlayerText(textId), {45, 0}, {410, h * 0.8f}, h * 0.5f,
                                Palette::White, Look::ClaimOutline);
     watchText.SetBestFit(true, h * 0.3f);
     if (followsLanguage)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "game/components/buttons/cta_button.h"
 #include "game/components/buttons/rewards_button.h"
+#include "scenes/widgets.h"
 #include "ui/popups/base_popup_view.h"
 
 #include <string>
@@ -13,13 +15,29 @@
 /// and their localized labels. Sizes are reference pixels of the 1080x1920 canvas.
 namespace GameScenes {
 
-/// The text of the id in the player's language; the id itself when it has none.
-std::string Localized(const std::string& id);
-
-/// A label of our own, in the player's language, which the localization applier knows by its id.
+/// A label of our own, in the player's language, which the localization applier knows by its id. A
+/// long text shrinks to fit, down to `smallest` of the font size.
 Engine::Ui::Text& AddLocalizedLabel(Engine::Entity& parent, const std::string& name, const std::string& id,
-                                    Engine::Vec2 at, Engine::Vec2 size, float fontSize, Engine::Color color,
-                                    Engine::Color outline);
+                                    Engine::Vec2 at, Engine::Vec2 size, float fontSize,
+                                    Engine::Color color = Palette::White,
+                                    Engine::Color outline = Palette::Outline, float smallest = 0.5f);
+
+/// Dark ink on a cream card, without an outline, in the same way.
+Engine::Ui::Text& AddInkLabel(Engine::Entity& parent, const std::string& name, const std::string& id,
+                              Engine::Vec2 at, Engine::Vec2 size, float fontSize, float smallest = 0.5f);
+
+/// A popup that is one cream card in the middle of the screen: the stretched popup itself darkens the
+/// game behind it and takes its touches, and its group fades the whole.
+struct CardPopup {
+    Engine::Entity& popup;
+    Engine::Ui::CanvasGroup& group;
+    Engine::Entity& card;
+};
+CardPopup AddCardPopup(Engine::Entity& parent, const std::string& name, Engine::Vec2 cardAt,
+                       Engine::Vec2 cardSize);
+
+/// The grey "No, thanks" button with a lip under a card, for an offer that costs no video.
+Engine::Ui::Button& AddNoThanksButton(Engine::Entity& parent, const std::string& name, Engine::Vec2 at);
 
 struct LippedButton {
     Engine::Entity& entity;

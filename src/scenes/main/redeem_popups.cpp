@@ -2,6 +2,7 @@
 #include "engine/canvas/image.h"
 #include "engine/particles/canvas_particles.h"
 #include "game/components/localized_text_view.h"
+#include "scenes/main/popup_parts.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
 #include "ui/popups/input_code_popup_view.h"
@@ -17,62 +18,27 @@ namespace GameScenes {
 
 namespace {
 
-constexpr Color Cream = Color::Rgb(0xFFF3E0);
 constexpr Color Tile = Color::Rgb(0xFFFFFF);
 constexpr Color TileOutline = Color::Rgb(0xFFB74D);
 constexpr Color Title = Color::Rgb(0xFF7043);
 constexpr int CodeDigits = 6;
 
-Text& AddText(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
-              float fontSize, Color color = Palette::White, Color outline = Palette::Outline)
-{
-    Text& label = AddLabel(parent, name, SceneText(id), at, size, fontSize, color, outline);
-    label.SetBestFit(true, fontSize * 0.5f);
-    label.GetEntity().Add<LocalizedTextView>(id);
-    return label;
-}
-
 /// Plain dark text on the cream card, in as many lines as it needs.
 Text& AddTip(Entity& parent, const std::string& name, const std::string& id, Vec2 at)
 {
-    Text& tip = AddText(parent, name, id, at, {780, 130}, 50, Palette::WarmOutline, Palette::WarmOutline);
-    tip.SetOutline(Palette::WarmOutline, 0);
-    return tip;
-}
-
-/// The dimmed button under a card that turns the offer down.
-Button& AddDecline(Entity& parent, const std::string& name, Vec2 at)
-{
-    Button& button = AddButton(parent, name, "", at, {420, 120}, Palette::Dimmed);
-    Text& label = AddLabel(button.face->GetEntity(), "Label", SceneText("NoThanks"), {}, {360, 90}, 56);
-    label.SetBestFit(true, 34);
-    label.GetEntity().Add<LocalizedTextView>("NoThanks", true);
-    return button;
-}
-
-/// A screen-sized panel whose first child darkens the game behind it and takes its touches.
-Entity& AddBackdrop(Entity& parent, const std::string& name)
-{
-    Entity& popup = AddPanel(parent, name);
-    RectOf(popup).Stretch();
-    Entity& backdrop = AddPanel(popup, "Backdrop");
-    RectOf(backdrop).Stretch();
-    backdrop.Add<Image>().SetColor(Colors::Black.WithAlpha(0.6f));
-    return popup;
+    return AddInkLabel(parent, name, id, at, {780, 130}, 50);
 }
 
 void BuildRedeemPopup(Entity& popups)
 {
-    Entity& popup = AddBackdrop(popups, "RedeemPopup");
-    auto& group = popup.Add<CanvasGroup>();
-    Entity& card = AddPicture(popup, "Card", "ui_panel", {0, 80}, {940, 1020}, Cream, 60);
+    auto [popup, group, card] = AddCardPopup(popups, "RedeemPopup", {0, 80}, {940, 1020});
     // The confetti falls behind the title.
     AddPicture(card, "Shine", "hud_shine", {0, 195}, {400, 400}, Palette::Shine.WithAlpha(0.9f));
     Entity& confetti = AddPanel(card, "Confetti", {0, 195}, {10, 10});
     auto& effect = confetti.Add<CanvasParticles>();
     effect.Use("confetti");
     AddPicture(card, "Egg", "icon_egg", {0, 195}, {170, 210});
-    AddText(card, "Title", "redeem_title", {0, 400}, {820, 130}, 100, Title);
+    AddLocalizedLabel(card, "Title", "redeem_title", {0, 400}, {820, 130}, 100, Title);
 
     Entity& code = AddPanel(card, "Code", {0, -40}, {840, 170});
     std::vector<Text*> digits;
@@ -93,11 +59,11 @@ void BuildRedeemPopup(Entity& popups)
 
     Button& reward = AddButton(card, "RewardButton", "", {0, -390}, {640, 170}, Palette::Action);
     AddPicture(reward.face->GetEntity(), "Video", "icon_video", {-215, 0}, {110, 82});
-    AddText(reward.face->GetEntity(), "Label", "redeem_reveal", {55, 0}, {430, 110}, 72);
+    AddLocalizedLabel(reward.face->GetEntity(), "Label", "redeem_reveal", {55, 0}, {430, 110}, 72);
     Button& redeem = AddButton(card, "RedeemButton", "", {0, -390}, {640, 170}, Palette::Secondary);
-    AddText(redeem.face->GetEntity(), "Label", "redeem_enter", {}, {560, 110}, 76);
+    AddLocalizedLabel(redeem.face->GetEntity(), "Label", "redeem_enter", {}, {560, 110}, 76);
 
-    Button& close = AddDecline(popup, "CloseButton", {0, -600});
+    Button& close = AddNoThanksButton(popup, "CloseButton", {0, -600});
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {410, 450}, {110, 110});
 
     popup.Add<RedeemPopupView>({._canvasGroup = group,
@@ -114,19 +80,17 @@ void BuildRedeemPopup(Entity& popups)
 
 void BuildSuccRedeemPopup(Entity& popups)
 {
-    Entity& popup = AddBackdrop(popups, "SuccRedeemPopup");
-    auto& group = popup.Add<CanvasGroup>();
-    Entity& card = AddPicture(popup, "Card", "ui_panel", {0, 80}, {900, 900}, Cream, 60);
+    auto [popup, group, card] = AddCardPopup(popups, "SuccRedeemPopup", {0, 80}, {900, 900});
     AddPicture(card, "Shine", "hud_shine", {0, 70}, {480, 480}, Palette::Shine.WithAlpha(0.9f));
     Entity& confetti = AddPanel(card, "Confetti", {0, 70}, {10, 10});
     confetti.Add<CanvasParticles>().Use("confetti");
-    AddText(card, "Title", "succ_title", {0, 330}, {800, 130}, 100, Title);
+    AddLocalizedLabel(card, "Title", "succ_title", {0, 330}, {800, 130}, 100, Title);
     Entity& icon = AddPicture(card, "Icon", "icon_egg", {0, 70}, {230, 280});
     icon.Get<Image>()->SetPreserveAspect(true);
     Text& name = AddLabel(card, "Name", "", {0, -170}, {760, 110}, 80, Palette::Gold, Palette::WarmOutline);
     name.SetBestFit(true, 40);
     Button& button = AddButton(card, "ClaimButton", "", {0, -330}, {560, 160}, Palette::Action);
-    AddText(button.face->GetEntity(), "Label", "succ_ok", {}, {480, 110}, 80);
+    AddLocalizedLabel(button.face->GetEntity(), "Label", "succ_ok", {}, {480, 110}, 80);
     popup.Add<SuccRedeemPopupView>(
         {._canvasGroup = group, ._img = *icon.Get<Image>(), ._btn = button, ._name = name});
     popup.SetActive(false);
@@ -149,13 +113,12 @@ void BuildInputCodePopup(Entity& hud)
     Button& open = AddButton(view, "InputCodeButton", "", {110, 240}, {150, 150}, Palette::Gold);
     RectOf(open.GetEntity()).SetAnchors({0, 0.5f}, {0, 0.5f});
     AddPicture(open.face->GetEntity(), "Icon", "icon_egg", {0, 12}, {84, 104});
-    Text& openLabel = AddText(open.face->GetEntity(), "Label", "keypad_open", {0, -52}, {140, 50}, 40);
+    Text& openLabel =
+        AddLocalizedLabel(open.face->GetEntity(), "Label", "keypad_open", {0, -52}, {140, 50}, 40);
     openLabel.SetBestFit(true, 22);
 
-    Entity& content = AddBackdrop(view, "Content");
-    auto& group = content.Add<CanvasGroup>();
-    Entity& card = AddPicture(content, "Card", "ui_panel", {0, 40}, {900, 1260}, Cream, 60);
-    AddText(card, "Title", "keypad_title", {0, 530}, {800, 120}, 92, Title);
+    auto [content, group, card] = AddCardPopup(view, "Content", {0, 40}, {900, 1260});
+    AddLocalizedLabel(card, "Title", "keypad_title", {0, 530}, {800, 120}, 92, Title);
     Entity& field = AddPicture(card, "Field", "ui_panel", {0, 380}, {700, 150}, Tile, 36);
     Text& input = AddLabel(field, "Input", "", {}, {660, 130}, 100, Title, Palette::WarmOutline);
 
@@ -168,9 +131,9 @@ void BuildInputCodePopup(Entity& hud)
                   84);
     }
     Button& clear = AddButton(card, "ClearButton", "", {-230, -300}, {200, 140}, Palette::Dimmed);
-    AddText(clear.face->GetEntity(), "Label", "keypad_clear", {}, {180, 90}, 52);
+    AddLocalizedLabel(clear.face->GetEntity(), "Label", "keypad_clear", {}, {180, 90}, 52);
     Button& redeem = AddButton(card, "RedeemButton", "", {0, -500}, {600, 160}, Palette::Action);
-    AddText(redeem.face->GetEntity(), "Label", "keypad_redeem", {}, {520, 110}, 80);
+    AddLocalizedLabel(redeem.face->GetEntity(), "Label", "keypad_redeem", {}, {520, 110}, 80);
     Entity& close = AddPicture(card, "CloseButton", "ui_close", {390, 570}, {110, 110});
 
     view.Add<InputCodePopupView>({._canvasGroup = group,

@@ -3,6 +3,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/storage/resources.h"
 #include "game/components/localized_text_view.h"
+#include "scenes/main/popup_parts.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
 #include "ui/popups/character_popup_view.h"
@@ -20,59 +21,16 @@ namespace GameScenes {
 namespace {
 
 namespace Look {
-constexpr Color Backdrop = Colors::Black.WithAlpha(0.6f);
-constexpr Color Card = Color::Rgb(0xFFF3E0);
 constexpr Color Title = Palette::Secondary;
-constexpr Color Ink = Palette::WarmOutline;
 } // namespace Look
 
-/// A label of our own in the scene's language, which the localization applier fills by its id.
-Text& AddText(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
-              float fontSize, Color color = Palette::White)
-{
-    Text& label = AddLabel(parent, name, SceneText(id), at, size, fontSize, color);
-    label.SetBestFit(true, fontSize * 0.55f);
-    label.GetEntity().Add<LocalizedTextView>(id);
-    return label;
-}
-
-/// Dark ink on the card, without an outline, wrapped over its lines.
+/// Dark ink on the card, wrapped over its lines.
 Text& AddCardText(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
                   float fontSize)
 {
-    Text& text = AddText(parent, name, id, at, size, fontSize, Look::Ink);
-    text.SetOutline(Look::Ink, 0);
+    Text& text = AddInkLabel(parent, name, id, at, size, fontSize);
     text.SetWrap(true);
     return text;
-}
-
-/// The dimmed screen over the game, the group that fades, and the card in its middle.
-struct Frame {
-    Entity& popup;
-    CanvasGroup& group;
-    Entity& card;
-};
-
-Frame AddFrame(Entity& popups, const std::string& name, Vec2 cardAt, Vec2 cardSize)
-{
-    Entity& popup = AddPanel(popups, name);
-    // Inactive from the start: the view's wiring comes before its parts first run.
-    popup.SetActive(false);
-    RectOf(popup).Stretch();
-    popup.Add<Image>().SetColor(Look::Backdrop);
-    auto& group = popup.Add<CanvasGroup>();
-    Entity& card = AddPicture(popup, "Card", "ui_panel", cardAt, cardSize, Look::Card, 60);
-    return {popup, group, card};
-}
-
-/// The grey button under a card that turns the offer down.
-Button& AddDeclineButton(Entity& parent, const std::string& name, Vec2 at)
-{
-    Button& button = AddButton(parent, name, "", at, {420, 120}, Palette::Dimmed);
-    Text& label = AddLabel(button.face->GetEntity(), "Label", SceneText("NoThanks"), {}, {360, 90}, 56);
-    label.SetBestFit(true, 34);
-    label.GetEntity().Add<LocalizedTextView>("NoThanks", true);
-    return button;
 }
 
 std::vector<std::shared_ptr<Sprite>> Sprites(std::initializer_list<const char*> names)
@@ -85,9 +43,11 @@ std::vector<std::shared_ptr<Sprite>> Sprites(std::initializer_list<const char*> 
 
 void BuildCharacterPopup(Entity& popups)
 {
-    Frame frame = AddFrame(popups, "CharacterPopup", {0, 110}, {900, 1180});
+    CardPopup frame = AddCardPopup(popups, "CharacterPopup", {0, 110}, {900, 1180});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
     Entity& card = frame.card;
-    Text& name = AddText(card, "Name", "character_titan", {0, 475}, {780, 130}, 104, Look::Title);
+    Text& name = AddLocalizedLabel(card, "Name", "character_titan", {0, 475}, {780, 130}, 104, Look::Title);
     AddPicture(card, "Shine", "hud_shine", {0, 160}, {560, 560}, Palette::Shine.WithAlpha(0.9f));
     const auto pictures = Sprites({"character_titan", "character_ram", "character_hunter"});
     Entity& picture = AddPicture(card, "Picture", "character_titan", {0, 160}, {480, 480});
@@ -96,15 +56,14 @@ void BuildCharacterPopup(Entity& popups)
     Text& desc = AddCardText(card, "Desc", "character_titan_desc", {0, -170}, {780, 150}, 54);
 
     Entity& tips = AddPicture(card, "Tips", "ui_pill", {0, -292}, {560, 76}, Palette::Shine, 36);
-    Text& tipsText = AddText(tips, "Label", "character_tips", {}, {500, 60}, 42, Look::Ink);
-    tipsText.SetOutline(Look::Ink, 0);
+    AddInkLabel(tips, "Label", "character_tips", {}, {500, 60}, 42);
 
     Button& reward = AddButton(card, "RewardButton", "", {0, -445}, {640, 190}, Palette::Action);
     Entity& video = AddPicture(reward.face->GetEntity(), "Video", "icon_video", {-210, 0}, {110, 82});
     // Centred, so that a free offer, without the video mark, is balanced too.
-    AddText(reward.face->GetEntity(), "Label", "character_take", {0, 0}, {380, 120}, 84);
+    AddLocalizedLabel(reward.face->GetEntity(), "Label", "character_take", {0, 0}, {380, 120}, 84);
 
-    Button& close = AddDeclineButton(frame.popup, "CloseButton", {0, -650});
+    Button& close = AddNoThanksButton(frame.popup, "CloseButton", {0, -650});
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 540}, {110, 110});
 
     frame.popup.Add<CharacterPopupView>({._txtName = name,
@@ -122,16 +81,18 @@ void BuildCharacterPopup(Entity& popups)
 
 void BuildGuidePopup(Entity& popups)
 {
-    Frame frame = AddFrame(popups, "GuidePopup", {0, 80}, {900, 1100});
+    CardPopup frame = AddCardPopup(popups, "GuidePopup", {0, 80}, {900, 1100});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
     Entity& card = frame.card;
-    AddText(card, "Title", "guide_title", {0, 450}, {760, 130}, 100, Palette::Rage);
+    AddLocalizedLabel(card, "Title", "guide_title", {0, 450}, {760, 130}, 100, Palette::Rage);
     const auto pictures = Sprites({"guide_gems", "guide_obstacles"});
     Entity& picture = AddPicture(card, "Picture", "guide_gems", {0, 85}, {760, 570});
     Image& guide = *picture.Get<Image>();
     guide.SetPreserveAspect(true);
     Text& text = AddCardText(card, "Text", "guide_gems", {0, -280}, {800, 130}, 56);
     Button& next = AddButton(card, "ContinueButton", "", {0, -440}, {560, 160}, Palette::Action);
-    AddText(next.face->GetEntity(), "Label", "guide_continue", {}, {480, 110}, 76);
+    AddLocalizedLabel(next.face->GetEntity(), "Label", "guide_continue", {}, {480, 110}, 76);
 
     frame.popup.Add<GuidePopupView>({._canvasGroup = frame.group,
                                      ._continueButton = next,
@@ -144,15 +105,17 @@ void BuildGuidePopup(Entity& popups)
 
 void BuildRespawnPopup(Entity& popups)
 {
-    Frame frame = AddFrame(popups, "RespawnPopup", {0, 80}, {860, 820});
+    CardPopup frame = AddCardPopup(popups, "RespawnPopup", {0, 80}, {860, 820});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
     Entity& card = frame.card;
-    AddText(card, "Title", "respawn_title", {0, 300}, {760, 120}, 96, Look::Title);
+    AddLocalizedLabel(card, "Title", "respawn_title", {0, 300}, {760, 120}, 96, Look::Title);
     AddPicture(card, "Heart", "popup_heart", {0, 130}, {190, 190}, Color::Rgb(0xEF3B4C));
     AddCardText(card, "Text", "respawn_text", {0, -20}, {760, 110}, 54);
     Button& respawn = AddButton(card, "RespawnButton", "", {0, -185}, {600, 160}, Palette::Action);
     AddPicture(respawn.face->GetEntity(), "Video", "icon_video", {-195, 0}, {100, 75});
-    AddText(respawn.face->GetEntity(), "Label", "Revive", {50, 0}, {380, 110}, 76);
-    Button& close = AddDeclineButton(frame.popup, "CloseButton", {0, -470});
+    AddLocalizedLabel(respawn.face->GetEntity(), "Label", "Revive", {50, 0}, {380, 110}, 76);
+    Button& close = AddNoThanksButton(frame.popup, "CloseButton", {0, -470});
 
     frame.popup.Add<RespawnPopupView>(
         {._canvasGroup = frame.group, ._respawnButton = respawn, ._closeButton = close});
@@ -160,16 +123,18 @@ void BuildRespawnPopup(Entity& popups)
 
 void BuildExitPopup(Entity& popups)
 {
-    Frame frame = AddFrame(popups, "ExitPopup", {0, 80}, {860, 820});
+    CardPopup frame = AddCardPopup(popups, "ExitPopup", {0, 80}, {860, 820});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
     Entity& card = frame.card;
-    AddText(card, "Title", "exit_title", {0, 300}, {640, 120}, 92, Look::Title);
+    AddLocalizedLabel(card, "Title", "exit_title", {0, 300}, {640, 120}, 92, Look::Title);
     AddPicture(card, "Emoji", "popup_emoji_sad", {0, 155}, {150, 150});
     AddCardText(card, "Text", "exit_text", {0, 30}, {760, 90}, 54);
     // Playing on is the bright choice; leaving is the plain one below it.
     Button& cancel = AddButton(card, "CancelButton", "", {0, -110}, {600, 150}, Palette::Action);
-    AddText(cancel.face->GetEntity(), "Label", "exit_cancel", {}, {520, 100}, 70);
+    AddLocalizedLabel(cancel.face->GetEntity(), "Label", "exit_cancel", {}, {520, 100}, 70);
     Button& sure = AddButton(card, "SureButton", "", {0, -265}, {420, 110}, Palette::Dimmed);
-    AddText(sure.face->GetEntity(), "Label", "exit_sure", {}, {360, 80}, 56);
+    AddLocalizedLabel(sure.face->GetEntity(), "Label", "exit_sure", {}, {360, 80}, 56);
     Entity& close = AddPicture(card, "CloseButton", "ui_close", {400, 380}, {110, 110});
 
     frame.popup.Add<ExitPopupView>({._canvasGroup = frame.group,
