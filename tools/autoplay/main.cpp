@@ -170,7 +170,7 @@ int main(int argc, char** argv)
                    "follow a scenario of touches and checks, the player playing where it says play");
     cli.add_option("--clock", options.clock,
                    "for tests: the local date and time at which the game's calendar starts, "
-                   "\"YYYY-MM-DD HH:MM:SS\"");
+                   "YYYY-MM-DDTHH:MM:SS");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -214,7 +214,9 @@ int main(int argc, char** argv)
     }
 
     if (!options.clock.empty()) {
-        const std::optional<DateTime> start = DateTime::Parse(options.clock);
+        std::string text = options.clock;
+        std::ranges::replace(text, 'T', ' ');
+        const std::optional<DateTime> start = DateTime::Parse(text);
         if (!start)
             Refuse(fmt::format("--clock {}: not a date and time", options.clock));
         Calendar::Set(*start);

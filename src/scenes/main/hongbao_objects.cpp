@@ -111,7 +111,7 @@ TixianWin& BuildCashOutWindow(Entity& canvas, const SharedTexts& texts)
     AddWords(band, "Title", "hongbao_cash_out", {0, 130}, {600, 90}, 66, Look::PaleGold, Look::DeepRed);
     AddWords(band, "BalanceCaption", "hongbao_balance", {0, 40}, {600, 60}, 44, Palette::White,
              Look::DeepRed);
-    Text& amount = AddText(band, "Balance", {0, -70}, {700, 150}, 130, Look::Gold, Look::Brown);
+    Text& amount = AddText(band, "BalanceAmount", {0, -70}, {700, 150}, 130, Look::Gold, Look::Brown);
     Button& close = AddButton(card, "TixianClose", "", {400, 600}, {110, 110}, Look::DeepRed);
     AddPicture(close.face->GetEntity(), "Icon", "ui_close", {}, {60, 60})
         .Get<Image>()
@@ -225,8 +225,9 @@ void RegisterHongbaoResources()
 
 void BuildCashOutButton(Entity& hud)
 {
-    Button& button = AddButton(hud, "CashOutButton", "", {110, -620}, {170, 170}, Look::Red);
-    RectOf(button.GetEntity()).SetAnchors({0, 1}, {0, 1});
+    // On the right edge, below the hat shop's button and the hint, clear of the mini-video item.
+    Button& button = AddButton(hud, "CashOutButton", "", {-110, -690}, {170, 170}, Look::Red);
+    RectOf(button.GetEntity()).SetAnchors({1, 1}, {1, 1});
     AddPicture(button.face->GetEntity(), "Icon", "hongbao_envelope", {0, 14}, {96, 112})
         .Get<Image>()
         ->SetRaycastTarget(false);

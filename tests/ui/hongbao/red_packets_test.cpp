@@ -135,7 +135,7 @@ TEST_F(RedPackets, TheNewPlayersPacketLeadsToTheCashOutWindowThatNeverPays)
     EXPECT_NEAR(HongbaoData::inst().hongbaoAmount, 8.88f, 1e-4f);
     EXPECT_NE(Preferences::GetString(HongbaoData::SAVE_KEY).find("\"gotNewUserHongbao\":true"),
               std::string::npos);
-    EXPECT_EQ(TextOf(CashOut(), "Balance"), "8.88元");
+    EXPECT_EQ(TextOf(CashOut(), "BalanceAmount"), "8.88元");
     EXPECT_EQ(TextOf(CashOut(), "UserId"), "用户ID：100002");
     EXPECT_EQ(TextOf(CashOut(), "Option/Face/Amount"), "30元");
     EXPECT_EQ(TextOf(CashOut(), "Description"), "余额满30元即可提现");
