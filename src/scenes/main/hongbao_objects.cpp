@@ -106,13 +106,13 @@ TixianWin& BuildCashOutWindow(Entity& canvas, const SharedTexts& texts)
     Entity& window = AddPanel(canvas, "TixianWin");
     RectOf(window).Stretch();
     AddBackdrop(window);
-    Entity& card = AddPicture(window, "Card", "ui_panel", {0, 40}, {920, 1320}, Palette::Panel, 60);
-    Entity& band = AddPicture(card, "Band", "ui_panel", {0, 450}, {920, 420}, Look::Red, 60);
+    Entity& card = AddPicture(window, "Card", "ui_panel", {0, 40}, {920, 1360}, Palette::Panel, 60);
+    Entity& band = AddPicture(card, "Band", "ui_panel", {0, 470}, {920, 420}, Look::Red, 60);
     AddWords(band, "Title", "hongbao_cash_out", {0, 130}, {600, 90}, 66, Look::PaleGold, Look::DeepRed);
     AddWords(band, "BalanceCaption", "hongbao_balance", {0, 40}, {600, 60}, 44, Palette::White,
              Look::DeepRed);
     Text& amount = AddText(band, "BalanceAmount", {0, -70}, {700, 150}, 130, Look::Gold, Look::Brown);
-    Button& close = AddButton(card, "TixianClose", "", {400, 600}, {110, 110}, Look::DeepRed);
+    Button& close = AddButton(card, "TixianClose", "", {400, 620}, {110, 110}, Look::DeepRed);
     AddPicture(close.face->GetEntity(), "Icon", "ui_close", {}, {60, 60})
         .Get<Image>()
         ->SetRaycastTarget(false);
@@ -133,13 +133,13 @@ TixianWin& BuildCashOutWindow(Entity& canvas, const SharedTexts& texts)
     Entity& node = AddPanel(progress, "Node", {200, 5}, {360, 110});
     AddWords(node, "Caption", "hongbao_next_packet", {0, 25}, {360, 50}, 36, Look::Ink, Palette::White);
     Text& nodeText = AddText(node, "Label", {0, -25}, {360, 50}, 40, Look::Red, Palette::White);
-    Entity& trough = AddPicture(progress, "Bar", "hud_trough", {0, -75}, {760, 36}, Palette::White, 18);
+    Entity& trough = AddPicture(progress, "Bar", "hud_trough", {-50, -75}, {660, 36}, Palette::White, 18);
     Entity& fill = AddPicture(trough, "Fill", "hud_fill", {}, {}, Look::Gold);
     RectOf(fill).Stretch({6, 6}, {6, 6});
     Image& fillImage = *fill.Get<Image>();
     fillImage.SetType(Image::Type::Filled);
     fillImage.SetFillAmount(0);
-    Text& nodeTime = AddText(trough, "NodeTime", {430, 0}, {90, 40}, 30, Look::Ink, Palette::White);
+    Text& nodeTime = AddText(trough, "NodeTime", {395, 0}, {110, 40}, 30, Look::Ink, Palette::White);
     progress.Add<HongBaoProgress>({.time_text = time,
                                    .time_text1 = nodeTime,
                                    .node_text = nodeText,
@@ -148,11 +148,11 @@ TixianWin& BuildCashOutWindow(Entity& canvas, const SharedTexts& texts)
                                    .node = RectOf(node),
                                    ._texts = texts});
 
-    Button& withdraw = AddButton(card, "TixianWithdraw", "", {0, -340}, {560, 150}, Palette::Action);
+    Button& withdraw = AddButton(card, "TixianWithdraw", "", {0, -380}, {560, 150}, Palette::Action);
     AddWords(withdraw.face->GetEntity(), "Label", "hongbao_withdraw", {}, {500, 110}, 72, Palette::White,
              Color::Rgb(0x1B5E20));
-    Button& help = AddTextButton(card, "TixianHelp", "hongbao_help_title", {-210, -540}, {380, 110});
-    Button& feedback = AddTextButton(card, "TixianFeedback", "hongbao_feedback", {210, -540}, {380, 110});
+    Button& help = AddTextButton(card, "TixianHelp", "hongbao_help_title", {-210, -565}, {380, 110});
+    Button& feedback = AddTextButton(card, "TixianFeedback", "hongbao_feedback", {210, -565}, {380, 110});
     return window.Add<TixianWin>({.txtAmount = amount,
                                   .txtUserId = userId,
                                   .txtTixianJine = optionText,
@@ -186,7 +186,7 @@ HongbaoFloatTips& BuildFloatTip(Entity& tip)
     mask.SetOverrideSorting(true);
     auto& maskGroup = maskEntity.Add<CanvasGroup>();
     maskGroup.blocksRaycasts = false;
-    AddPicture(maskEntity, "Pill", "ui_pill", {0, 0}, {820, 150}, Color::Rgb(0x212121, 0.85f), 60);
+    AddPicture(maskEntity, "Pill", "ui_panel", {0, 0}, {820, 150}, Color::Rgb(0x212121, 0.85f), 60);
     Text& message = AddText(tip, "Message", {0, 0}, {760, 110}, 60, Palette::White, Color::Rgb(0x212121));
     return tip.Add<HongbaoFloatTips>({.canvas = canvas,
                                       .canvasGroup = group,
