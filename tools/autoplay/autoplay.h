@@ -123,6 +123,8 @@ private:
     bool HatPopupAndShop(const Sight& sight, Hands& hands);
     /// Answers the guide and the special-character offer; true when one of them is open.
     bool AnswerSpecialPopups(const Sight& sight, Hands& hands);
+    /// Gets through a red-packet window that shows; false when none does.
+    bool AnswerRedPackets(const Sight& sight, Hands& hands);
     /// Opens the chest room's chests while keys last, then asks for more keys or claims; true while the
     /// room is up.
     bool VisitChestRoom(const Sight& sight, Hands& hands);

@@ -3,6 +3,7 @@
 
 #include "autoplay.h"
 #include "engine/app/application.h"
+#include "engine/core/calendar.h"
 #include "engine/core/device.h"
 #include "engine/core/enum_name.h"
 #include "engine/core/files.h"
@@ -51,6 +52,7 @@ struct Options {
     std::string hostFile;
     std::string edition = "china";
     std::string scriptFile;
+    std::string clock;
 };
 
 constexpr float FrameTime = 1.0f / 60;
@@ -166,6 +168,9 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--script", options.scriptFile,
                    "follow a scenario of touches and checks, the player playing where it says play");
+    cli.add_option("--clock", options.clock,
+                   "for tests: the local date and time at which the game's calendar starts, "
+                   "YYYY-MM-DDTHH:MM:SS");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -207,6 +212,15 @@ int main(int argc, char** argv)
             Refuse(error.what());
         }
         std::filesystem::create_directories(options.shotsFolder);
+    }
+
+    if (!options.clock.empty()) {
+        std::string text = options.clock;
+        std::ranges::replace(text, 'T', ' ');
+        const std::optional<DateTime> start = DateTime::Parse(text);
+        if (!start)
+            Refuse(fmt::format("--clock {}: not a date and time", options.clock));
+        Calendar::Set(*start);
     }
 
     std::string first;

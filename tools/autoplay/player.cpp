@@ -277,6 +277,8 @@ bool Player::AnswerSpecialPopups(const Sight& sight, Hands& hands)
 
 void Player::Press(const Sight& sight, Hands& hands)
 {
+    if (AnswerRedPackets(sight, hands))
+        return;
     if (AnswerSpecialPopups(sight, hands))
         return;
     // The good player takes what it has earned, and rage when it is offered, and moves on; the idle one
@@ -338,6 +340,20 @@ void Player::Press(const Sight& sight, Hands& hands)
         hands.Tap(sight.screenSize * Vec2(0.5f, 0.35f));
         _cooldown = 60;
     }
+}
+
+bool Player::AnswerRedPackets(const Sight& sight, Hands& hands)
+{
+    // A red packet closes only by being claimed; the cash-out window that follows is closed again,
+    // since its withdraw button never pays.
+    Ui::Button* button = sight.FindButtonUnder("HongbaoWin", {"HongbaoClaim"});
+    if (!button)
+        button = sight.FindButtonUnder("TixianWin", {"TixianClose"});
+    if (!button)
+        return false;
+    hands.TapButton(*button);
+    _cooldown = 60;
+    return true;
 }
 
 bool Player::VisitChestRoom(const Sight& sight, Hands& hands)

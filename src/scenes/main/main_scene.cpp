@@ -31,7 +31,9 @@ void BuildMainScene(Entity& root)
     BuildRedeemPopups(popups);
 
     BuildFightBars(hud);
+    RegisterHongbaoResources();
     BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildCashOutButton(hud);
     BuildSpecialPopups(popups);
     BuildSoundObjects(game);
     BuildSkinShopButton(hud);

@@ -48,6 +48,11 @@ void BuildSpecialPopups(Engine::Entity& popups);
 /// view. The rage offer's panel keeps the mini-video advert away while it is open.
 void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
 
+/// The red packets' windows, their tip and their online timer, as resources loaded by name.
+void RegisterHongbaoResources();
+/// The HUD's entry to the cash-out window, shown while the red packets are on.
+void BuildCashOutButton(Engine::Entity& hud);
+
 /// The level caption and strip, the message toast, the collectables counter, the tutorial's hints, the
 /// settings cog, the developer's widgets, and the screen flash over all of them.
 void BuildHudWidgets(Engine::Entity& hud);

@@ -1,7 +1,10 @@
 #include "ui/hud/canvas_view.h"
 
 #include "engine/scene/entity.h"
+#include "platform/regional/hongbao/hongbao_ctrl.h"
+#include "platform/regional/hongbao/hongbao_uis.h"
 #include "sdk/ad_manager.h"
+#include "sdk/core_manager.h"
 #include "sdk/game_manager.h"
 
 namespace Game::Views::Canvas {
@@ -11,6 +14,22 @@ void CanvasView::Created()
     _screenButton.Pressed.AddListener(this, [this] { ScreenPressed.Invoke(); });
     if (Mivo::ADManager* ads = Mivo::ADManager::Instance())
         ads->OpenAd("banner");
+    // A red-packet window closes the mini-video item while it shows.
+    HongbaoStarter::HongbaoUIs::onHongbaoUIHide().AddListener(this, &CanvasView::ShowPushItem);
+    HongbaoStarter::HongbaoUIs::onHongbaoUIShow().AddListener(this, &CanvasView::HidePushItem);
+}
+
+void CanvasView::Started()
+{
+    StartRoutine(StartHongbaoRoutine());
+}
+
+Engine::Routine CanvasView::StartHongbaoRoutine()
+{
+    co_await Engine::NextFrame();
+    Mivo::CoreManager* core = Mivo::CoreManager::Instance();
+    if (core && !core->getConfigTarnuValue("Hongbao").empty())
+        HongbaoStarter::HongbaoCtrl::CheckShowHongbao(nullptr);
 }
 
 bool CanvasView::IsScreenButtonShown() const
@@ -36,7 +55,8 @@ void CanvasView::ShowPushItem()
 Engine::Routine CanvasView::ShowPushItemRoutine()
 {
     co_await Engine::EndOfFrame();
-    if (!_screenButton.GetEntity().IsActiveSelf() || _ragePanel.IsActiveSelf())
+    if (!_screenButton.GetEntity().IsActiveSelf() || _ragePanel.IsActiveSelf() ||
+        HongbaoStarter::HongbaoUIs::IsAnyShowing())
         co_return;
     if (GameManager* manager = GameManager::Instance())
         manager->ShowMiniVideo();

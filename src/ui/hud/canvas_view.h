@@ -16,7 +16,8 @@ struct CanvasViewParts {
 };
 
 /// The root view of the HUD canvas: the tap area that starts a run, and the mini-video item that the
-/// pre-run screen shows when nothing covers it. It opens the banner when it is created.
+/// pre-run screen shows when nothing covers it, a red-packet window included. It opens the banner when it is
+/// created.
 class CanvasView : public Engine::WithParts<CanvasViewParts> {
 public:
     using WithParts::WithParts;
@@ -36,9 +37,12 @@ public:
 
 protected:
     void Created() override;
+    /// One frame later, starts the red packets when the regional configuration has "Hongbao".
+    void Started() override;
 
 private:
     Engine::Routine ShowPushItemRoutine();
+    Engine::Routine StartHongbaoRoutine();
 };
 
 } // namespace Game::Views::Canvas

@@ -139,7 +139,7 @@ protected:
     /// From now on only these placements are ready.
     void Ready(std::vector<std::string> ready)
     {
-        ::Host::StandInAnswers answers;
+        ::Host::StandInAnswers answers = hostAnswers;
         answers.ready = std::move(ready);
         host = std::make_shared<::Host::StandInHost>(std::move(answers));
         Engine::Host::Install(host);
@@ -171,6 +171,8 @@ protected:
         return Engine::Ui::RectOf(entity).ScreenRect().Center();
     }
 
+    /// What the host answers besides the ready placements.
+    ::Host::StandInAnswers hostAnswers;
     Journal journal;
     Game::Models::GameModel model;
     Game::Configs::UpgradeSettings upgrades;

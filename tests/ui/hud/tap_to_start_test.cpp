@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "platform/regional/hongbao/hongbao_uis.h"
 #include "sdk/game_manager.h"
 #include "ui/hud/pre_run_test.h"
 
@@ -81,6 +82,26 @@ TEST_F(TapToStart, TheMiniVideoShowsOnlyWhenNothingCoversIt)
     Send(Events::ShowMiniVideo);
     EXPECT_FALSE(shown());
     EXPECT_TRUE(GameManager::Instance() != nullptr);
+}
+
+TEST_F(TapToStart, ARedPacketWindowKeepsTheMiniVideoAwayUntilItCloses)
+{
+    using namespace HongbaoStarter;
+    hostAnswers.configuration["Hongbao"] = "1";
+    hostAnswers.parameters["hbsh"] = "1";
+    GameScenes::RegisterHongbaoResources();
+    Start({"dj_mfzs", "mini_video"});
+    RunFrames(2);
+    HongbaoUIs& uis = *HongbaoUIs::inst();
+    ASSERT_TRUE(uis.isShowing<HongbaoWin>()) << "the HUD starts the red packets when the region has them";
+
+    Send(LevelEvents::Load);
+    Send(Events::ShowMiniVideo);
+    RunFrames(2);
+    EXPECT_FALSE(host->Shown().contains("mini_video"));
+    uis.HideAll();
+    RunFrames(2);
+    EXPECT_TRUE(host->Shown().contains("mini_video")) << "closing the last window asks for it again";
 }
 
 } // namespace
