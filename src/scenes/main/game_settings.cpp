@@ -17,6 +17,7 @@
 #include "game/data/limited_offer_popup_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
+#include "game/data/performance_settings.h"
 #include "game/data/progress_popup_settings.h"
 #include "game/data/rage_settings.h"
 #include "game/data/redeem_popup_settings.h"
@@ -80,6 +81,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<SoundSettings>());
+    context.AddSettings(LoadSettings<PerformanceSettings>());
     context.AddSettings(LoadSettings<RedeemPopupSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();

@@ -62,6 +62,7 @@
 #include "platform/haptics/android_vibration_manager.h"
 #include "platform/haptics/emtpy_vibration_manager.h"
 #include "platform/haptics/ios_vibration_manager.h"
+#include "platform/performance/performance_controller.h"
 #include "platform/regional/localization_controller.h"
 #include "ui/chest_room/chest_room_keys_counter_controller.h"
 #include "ui/chest_room/chest_room_popup_controller.h"
@@ -332,6 +333,7 @@ void GameplayContext::InstallBindings()
     BindController<Ads::BannersController>();
     BindController<Ads::InterstitialController>();
     BindController<Features::Infra::Controllers::LocalizationController>();
+    BindController<Features::Infra::Controllers::PerformanceController>();
     BindController<Ads::RewardedVideoController>();
 
     // The hat shop
