@@ -32,6 +32,7 @@ void BuildMainScene(Entity& root)
 
     BuildFightBars(hud);
     BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildPlatformPopups(popups);
     BuildSpecialPopups(popups);
     BuildSoundObjects(game);
     BuildSkinShopButton(hud);
