@@ -43,8 +43,8 @@ public:
     virtual void ShowVideoAd(Callback callback);
     virtual void ShowVideoAdNextLevel(Callback callback);
     virtual void ShareVideo(Callback callback);
-    void StartRecord() {}
-    void StopRecord(bool /*showTip*/) {}
+    virtual void StartRecord() {}
+    virtual void StopRecord(bool /*showTip*/) {}
     void StartBanner() {}
     void ShowInterstitial() {}
     void SkipToTarget() {}
