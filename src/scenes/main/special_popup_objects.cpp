@@ -193,9 +193,9 @@ void BuildRewardPopup(Entity& popups)
         AddLabel(card, "Title", SceneText(RewardPopupView::ShareText), {0, 330}, {760, 150}, 76, Look::Title);
     reward.SetBestFit(true, 42);
     reward.SetWrap(true);
-    AddPicture(card, "Shine", "hud_shine", {0, 60}, {460, 460}, Palette::Shine.WithAlpha(0.9f));
-    Entity& skin = AddPicture(card, "Skin", "popup_hat", {0, 60}, {320, 320});
-    Entity& diamond = AddPanel(card, "Diamond", {0, 40}, {440, 380});
+    AddPicture(card, "Shine", "hud_shine", {0, 30}, {400, 400}, Palette::Shine.WithAlpha(0.9f));
+    Entity& skin = AddPicture(card, "Skin", "popup_hat", {0, 30}, {300, 300});
+    Entity& diamond = AddPanel(card, "Diamond", {0, 20}, {440, 370});
     AddPicture(diamond, "Gem", "icon_gem", {0, 50}, {230, 230});
     Text& amount = AddLabel(diamond, "Amount", "+200", {0, -125}, {400, 120}, 100, Palette::White);
     Button& claim = AddButton(card, "ClaimButton", "", {0, -300}, {560, 160}, Palette::Action);

@@ -120,7 +120,8 @@ TEST_F(SpecialPopupsLook, TheHostsRewardShareConsentAndRateUsPopupsFitInEveryLan
                                         {RewardType::Share, "share"}}) {
             View<RewardPopupView>().Show(type);
             ExpectTidy(fmt::format("reward-{}-{}", name, tag), Popup("RewardPopup"),
-                       {{"Card/Title", "Card/Skin", "Card/ClaimButton"},
+                       {{"Card/Title", "Card/Shine", "Card/ClaimButton"},
+                        {"Card/Title", "Card/Skin", "Card/ClaimButton"},
                         {"Card/Title", "Card/Diamond", "Card/ClaimButton"}});
             View<RewardPopupView>().Hide();
         }
