@@ -13,6 +13,8 @@ namespace {
 
 const Engine::HostObject Activity{"activity"};
 const Engine::HostObject Vibrator{"vibrator"};
+const Engine::HostObject ApplicationContext{"application"};
+constexpr const char* ToastClass = "android.widget.Toast";
 
 /// The first SDK whose vibrator takes effects.
 constexpr int EffectsSdk = 26;
@@ -128,7 +130,8 @@ std::shared_ptr<StandInHost> StandInHost::FromFile(const std::string& path)
 bool StandInHost::HasClass(const std::string& className)
 {
     return className == BridgeClass || className == PlayerClass || className == VersionClass ||
-           className == ActivityClass || (className == EffectClass && HasEffects());
+           className == ActivityClass || className == ToastClass ||
+           (className == EffectClass && HasEffects());
 }
 
 Engine::HostValue StandInHost::GetStatic(const std::string& className, const std::string& field)
@@ -147,6 +150,9 @@ Engine::HostValue StandInHost::CallStatic(const std::string& className, const st
 {
     if (className == EffectClass && HasEffects() && (method == "createOneShot" || method == "createWaveform"))
         return MakeEffect(method, arguments);
+    if (className == ToastClass && method == "makeText")
+        return Engine::HostObject{
+            fmt::format("toast({})", Describe(arguments.size() > 1 ? arguments[1] : Engine::HostValue()))};
     if (className == ActivityClass && method == "IsQV") {
         Engine::Log::Info("host: IsQV() -> {}", _answers.debugDialog);
         return _answers.debugDialog;
@@ -168,6 +174,12 @@ Engine::HostValue StandInHost::Call(const Engine::HostObject& object, const std:
         const std::string service = TextAt(arguments, 0);
         Engine::Log::Info("host: getSystemService(\"{}\")", service);
         return service == "vibrator" ? Engine::HostValue(Vibrator) : Engine::HostValue();
+    }
+    if (object == Activity && method == "getApplicationContext")
+        return ApplicationContext;
+    if (object.name.starts_with("toast(") && method == "show") {
+        Engine::Log::Info("host: {}.show()", object.name);
+        return {};
     }
     if (object != Activity)
         throw Engine::HostError(fmt::format("The host has no method {}.{}", object.name, method));

@@ -52,10 +52,9 @@ struct Options {
     std::string hostFile;
     std::string edition = "china";
     std::string scriptFile;
+    float frameTime = 0;
     std::string clock;
 };
-
-constexpr float FrameTime = 1.0f / 60;
 /// Simulated real seconds without anything moving the game on, after which the run counts as stuck.
 constexpr double StallSeconds = 120;
 
@@ -168,6 +167,9 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--script", options.scriptFile,
                    "follow a scenario of touches and checks, the player playing where it says play");
+    cli.add_option("--frame-time", options.frameTime,
+                   "the real seconds that each frame takes at least, as on a slow device")
+        ->check(CLI::Range(0.0f, 0.25f));
     cli.add_option("--clock", options.clock,
                    "for tests: the local date and time at which the game's calendar starts, "
                    "YYYY-MM-DDTHH:MM:SS");
@@ -350,10 +352,13 @@ int main(int argc, char** argv)
             hasFocus = focus;
             application.SetFocus(hasFocus);
         }
+        // A frame lasts as long as the game's target frame rate asks, or longer on a slow device.
+        const float frameTime =
+            std::max(options.frameTime, 1.0f / static_cast<float>(std::max(Time::TargetFrameRate(), 1)));
         if (window)
-            window->Frame(application, FrameTime);
+            window->Frame(application, frameTime);
         else
-            application.Frame(FrameTime);
+            application.Frame(frameTime);
 
         if (script && (application.ShouldQuit() || Device::Get().isQuitRequested)) {
             if (script->ExpectsQuit()) {

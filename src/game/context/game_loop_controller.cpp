@@ -5,11 +5,23 @@
 #include "game/data/game_flags.h"
 #include "game/data/level_events.h"
 #include "game/data/popup_data.h"
+#include "sdk/douyin_manager.h"
 
 namespace Game::Controllers::Gameplay {
 
 using namespace Constants;
 using DataTypes::GameFlags;
+
+namespace {
+
+/// The short-video host, when the game runs inside it.
+DouyinManager* RecordingHost()
+{
+    DouyinManager* host = DouyinManager::Instance();
+    return host && host->IsDouyinHost() ? host : nullptr;
+}
+
+} // namespace
 
 GameLoopController::GameLoopController(Models::GameModel& model, Features::SkinShop::SkinShopModel& shopModel,
                                        Features::ChestRoom::ChestRoomModel& chestRoomModel,
@@ -31,6 +43,16 @@ GameLoopController::GameLoopController(Models::GameModel& model, Features::SkinS
     AddListener(Events::LevelFailed, &GameLoopController::OnLevelFailed);
     AddListener(Events::PlayerStateLoaded, &GameLoopController::OnPlayerStateLoaded);
     AddListener(Events::AfterShare, &GameLoopController::OnLevelCompleted);
+    // Inside the short-video host each run is recorded, from its start to its end or restart.
+    AddListener(LevelEvents::Started, [] {
+        if (DouyinManager* host = RecordingHost())
+            host->StartRecord();
+    });
+    for (const auto* key : {&LevelEvents::Completed, &LevelEvents::Restart})
+        AddListener(*key, [] {
+            if (DouyinManager* host = RecordingHost())
+                host->StopRecord(true);
+        });
 }
 
 void GameLoopController::OnInitialized()

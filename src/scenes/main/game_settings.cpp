@@ -11,14 +11,17 @@
 #include "game/data/finish_track_settings.h"
 #include "game/data/gem_rush_settings.h"
 #include "game/data/hero_settings.h"
+#include "game/data/in_apps_settings.h"
 #include "game/data/lava_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_progress_settings.h"
 #include "game/data/limited_offer_popup_settings.h"
 #include "game/data/localization_settings.h"
 #include "game/data/obstacles_settings.h"
+#include "game/data/performance_settings.h"
 #include "game/data/progress_popup_settings.h"
 #include "game/data/rage_settings.h"
+#include "game/data/rate_us_settings.h"
 #include "game/data/redeem_popup_settings.h"
 #include "game/data/scale_settings.h"
 #include "game/data/skin_shop_settings.h"
@@ -80,6 +83,9 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<RageSettings>());
     context.AddSettings(LoadSettings<SlowMoSettings>());
     context.AddSettings(LoadSettings<SoundSettings>());
+    context.AddSettings(LoadSettings<PerformanceSettings>());
+    context.AddSettings(LoadSettings<RateUsSettings>());
+    context.AddSettings(LoadSettings<InAppsSettings>());
     context.AddSettings(LoadSettings<RedeemPopupSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();

@@ -62,6 +62,8 @@
 #include "platform/haptics/android_vibration_manager.h"
 #include "platform/haptics/emtpy_vibration_manager.h"
 #include "platform/haptics/ios_vibration_manager.h"
+#include "platform/performance/performance_controller.h"
+#include "platform/purchases/in_apps_controller.h"
 #include "platform/regional/localization_controller.h"
 #include "ui/chest_room/chest_room_keys_counter_controller.h"
 #include "ui/chest_room/chest_room_popup_controller.h"
@@ -90,15 +92,19 @@
 #include "ui/popups/cta_buttons_pair_controller.h"
 #include "ui/popups/exit_popup_controller.h"
 #include "ui/popups/free_upgrade_popup_controller.h"
+#include "ui/popups/gdpr_popup_controller.h"
 #include "ui/popups/guide_popup_controller.h"
 #include "ui/popups/input_code_popup_controller.h"
 #include "ui/popups/limited_offer_popup_controller.h"
 #include "ui/popups/popups_controller.h"
 #include "ui/popups/rage_popup_controller.h"
+#include "ui/popups/rate_us_popup_controller.h"
 #include "ui/popups/redeem_popup_controller.h"
 #include "ui/popups/respawn_popup_controller.h"
 #include "ui/popups/revive_popup_controller.h"
+#include "ui/popups/reward_popup_controller.h"
 #include "ui/popups/settings_popup_controller.h"
+#include "ui/popups/share_popup_controller.h"
 #include "ui/popups/succ_redeem_popup_controller.h"
 #include "ui/popups/win_popup_controller.h"
 #include "ui/skin_shop/skin_popup_controller.h"
@@ -197,6 +203,7 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<EnergyBarView>();
     BindFromHierarchy<FlashView>();
     BindFromHierarchy<Components::FpsCounterView>();
+    BindFromHierarchy<GdprPopupView>();
     BindFromHierarchy<TimeoutBarView>();
     BindFromHierarchy<HealthBarsView>();
     BindFromHierarchy<Components::LoaderView>();
@@ -250,6 +257,7 @@ void GameplayContext::InstallBindings()
     BindController<CollectablesController>();
     BindController<FlashController>();
     BindController<FpsCounterController>();
+    BindController<GdprPopupController>();
     BindController<LevelNumberController>();
     BindController<MessageController>();
     BindController<NoAdsButtonController>();
@@ -309,6 +317,8 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<InputCodePopupView>();
     BindFromHierarchy<SuccRedeemPopupView>();
     BindFromHierarchy<RagePopupView>();
+    BindFromHierarchy<RewardPopupView>();
+    BindFromHierarchy<SharePopupView>();
     BindFromHierarchy<CharacterPopupView>();
     BindController<Popups::FreeUpgradePopupController>().NonLazy();
     BindController<Popups::LimitedOfferPopupController>().NonLazy();
@@ -322,6 +332,8 @@ void GameplayContext::InstallBindings()
     BindController<InputCodePopupController>();
     BindController<SuccRedeemPopupController>();
     BindController<RagePopupController>();
+    BindController<RewardPopupController>();
+    BindController<SharePopupController>();
     BindController<CharacterPopupController>();
     Bind<Services::IPopupsManager, Popups::PopupsController>();
 
@@ -329,9 +341,12 @@ void GameplayContext::InstallBindings()
     Bind<Features::Infra::Services::RewardedVideoService>();
     Bind<Features::Infra::Services::InterstitialService>();
     BindListFromHierarchy<Components::LocalizedTextView>();
+    if (!GameFlags::IsChineseVersion)
+        BindController<Features::Infra::Controllers::InAppsController>();
     BindController<Ads::BannersController>();
     BindController<Ads::InterstitialController>();
     BindController<Features::Infra::Controllers::LocalizationController>();
+    BindController<Features::Infra::Controllers::PerformanceController>();
     BindController<Ads::RewardedVideoController>();
 
     // The hat shop
@@ -361,6 +376,10 @@ void GameplayContext::InstallBindings()
     BindFromHierarchy<Features::ChestRoom::Views::ChestRoomSceneView>();
     BindController<Features::ChestRoom::Controllers::ChestRoomKeysCounterController>();
     BindController<Features::ChestRoom::Controllers::ChestRoomPopupController>().NonLazy();
+
+    // Rate-us
+    BindFromHierarchy<RateUsPopupView>();
+    BindController<RateUsPopupController>();
 }
 
 } // namespace Game

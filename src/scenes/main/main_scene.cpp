@@ -34,6 +34,7 @@ void BuildMainScene(Entity& root)
     RegisterHongbaoResources();
     BuildHudObjects(hud, BuildRagePopup(popups));
     BuildCashOutButton(hud);
+    BuildPlatformPopups(popups);
     BuildSpecialPopups(popups);
     BuildSoundObjects(game);
     BuildSkinShopButton(hud);

@@ -44,6 +44,10 @@ Engine::Entity& BuildRagePopup(Engine::Entity& popups);
 /// the popups' canvas; they start hidden.
 void BuildSpecialPopups(Engine::Entity& popups);
 
+/// The short-video host's reward and share popups, the rate-us request and the consent question, on
+/// the popups' canvas; they start hidden, and nothing in this edition opens them.
+void BuildPlatformPopups(Engine::Entity& popups);
+
 /// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
 /// view. The rage offer's panel keeps the mini-video advert away while it is open.
 void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);

@@ -6,14 +6,20 @@
 #include "scenes/main/popup_parts.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
+#include "sdk/douyin_manager.h"
 #include "ui/popups/character_popup_view.h"
 #include "ui/popups/exit_popup_view.h"
+#include "ui/popups/gdpr_popup_view.h"
 #include "ui/popups/guide_popup_view.h"
+#include "ui/popups/rate_us_popup_view.h"
 #include "ui/popups/respawn_popup_view.h"
+#include "ui/popups/reward_popup_view.h"
+#include "ui/popups/share_popup_view.h"
 
 using namespace Engine;
 using namespace Engine::Ui;
 using namespace Game::Components;
+using namespace Game::Components::Buttons;
 using namespace Game::Views::Canvas;
 
 namespace GameScenes {
@@ -143,7 +149,130 @@ void BuildExitPopup(Entity& popups)
                                     ._closeButton = close.Add<Button>()});
 }
 
+void BuildRewardPopup(Entity& popups)
+{
+    CardPopup frame = AddCardPopup(popups, "RewardPopup", {0, 80}, {860, 900});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
+    Entity& card = frame.card;
+    // What the reward is for: the view writes it, in the player's language.
+    Text& reward =
+        AddLabel(card, "Title", SceneText(RewardPopupView::ShareText), {0, 330}, {760, 150}, 76, Look::Title);
+    reward.SetBestFit(true, 42);
+    reward.SetWrap(true);
+    AddPicture(card, "Shine", "hud_shine", {0, 30}, {400, 400}, Palette::Shine.WithAlpha(0.9f));
+    Entity& skin = AddPicture(card, "Skin", "popup_hat", {0, 30}, {300, 300});
+    Entity& diamond = AddPanel(card, "Diamond", {0, 20}, {440, 370});
+    AddPicture(diamond, "Gem", "icon_gem", {0, 50}, {230, 230});
+    Text& amount = AddLabel(diamond, "Amount", "+200", {0, -125}, {400, 120}, 100, Palette::White);
+    Button& claim = AddButton(card, "ClaimButton", "", {0, -300}, {560, 160}, Palette::Action);
+    AddLocalizedLabel(claim.face->GetEntity(), "Label", "reward_claim", {}, {480, 110}, 80);
+
+    frame.popup.Add<RewardPopupView>({._skin = skin,
+                                      ._diamond = diamond,
+                                      ._txtDiamond = amount,
+                                      ._txtReward = reward,
+                                      ._btn = claim,
+                                      ._texts = LocalizedTexts()});
+}
+
+void BuildSharePopup(Entity& popups)
+{
+    CardPopup frame = AddCardPopup(popups, "SharePopup", {0, 110}, {860, 1040});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
+    Entity& card = frame.card;
+    AddLocalizedLabel(card, "Title", "share_title", {0, 410}, {760, 130}, 92, Look::Title);
+    // The recorded run, as the host would play it back.
+    Entity& preview = AddPicture(card, "Preview", "ui_panel", {0, 110}, {620, 420}, Palette::Outline, 40);
+    AddPicture(preview, "Mob", "popup_mob", {-150, -20}, {220, 300});
+    AddPicture(preview, "Play", "icon_video", {110, 0}, {180, 135});
+    AddCardText(card, "Text", "share_text", {0, -170}, {760, 120}, 52);
+    Button& share = AddButton(card, "ShareButton", "", {0, -360}, {560, 160}, Palette::Action);
+    AddLocalizedLabel(share.face->GetEntity(), "Label", "share_button", {}, {480, 110}, 80);
+    Button& close = AddNoThanksButton(frame.popup, "CloseButton", {0, -560});
+
+    frame.popup.Add<SharePopupView>(
+        {._shareBtn1 = preview.Add<Button>(), ._shareBtn2 = share, ._closeBtn = close});
+}
+
+void BuildGdprPopup(Entity& popups)
+{
+    CardPopup frame = AddCardPopup(popups, "GdprPopup", {0, 60}, {880, 1040});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
+    Entity& card = frame.card;
+    AddLocalizedLabel(card, "Title", "gdpr_title", {0, 410}, {760, 130}, 92, Look::Title);
+    AddPicture(card, "Icon", "icon_lock", {0, 235}, {160, 160}, Palette::Secondary);
+    AddCardText(card, "Text", "gdpr_text", {0, 40}, {780, 180}, 50);
+
+    // The box and its words, as one row.
+    Button& box = AddButton(card, "CheckBox", "", {-330, -130}, {110, 110}, Palette::Secondary);
+    Entity& unchecked =
+        AddPicture(box.face->GetEntity(), "Unchecked", "ui_panel", {}, {70, 70}, Palette::White, 16);
+    Entity& checked =
+        AddPicture(box.face->GetEntity(), "Checked", "icon_check", {}, {80, 80}, Palette::Action);
+    Text& agree = AddCardText(card, "Agree", "gdpr_agree", {70, -125}, {620, 100}, 46);
+    agree.SetAlignment(TextAnchor::MiddleLeft);
+
+    Button& policy = AddButton(card, "PolicyButton", "", {0, -255}, {560, 90}, Palette::Secondary);
+    AddLocalizedLabel(policy.face->GetEntity(), "Label", "gdpr_policy", {}, {500, 64}, 42);
+
+    Button& play = AddButton(card, "PlayButton", "", {0, -405}, {560, 160}, Palette::Action);
+    Text& playText = AddLocalizedLabel(play.face->GetEntity(), "Label", "gdpr_play", {}, {480, 110}, 80);
+    Entity& noIcon = AddPanel(play.face->GetEntity(), "NoIcon");
+    noIcon.SetActive(false);
+    auto& cta = play.GetEntity().Add<CtaButton>(
+        CtaButtonParts{._spinnerTransform = noIcon,
+                       ._videoIcon = noIcon.Add<Image>(),
+                       ._image = *play.face->GetEntity().Get<Image>(),
+                       ._normalColor = Palette::Action,
+                       ._disabledColor = Palette::Dimmed},
+        TextButtonParts{._button = play, ._text = playText, ._rectTransform = &RectOf(play.GetEntity())});
+
+    frame.popup.Add<GdprPopupView>({._checkBoxButton = box,
+                                    ._policyButton = policy,
+                                    ._playButton = cta,
+                                    ._checkBoxChecked = checked,
+                                    ._checkBoxUnchecked = unchecked});
+}
+
+void BuildRateUsPopup(Entity& popups)
+{
+    CardPopup frame = AddCardPopup(popups, "RateUsPopup", {0, 80}, {860, 860});
+    // Inactive from the start: the view\'s wiring comes before its parts first run.
+    frame.popup.SetActive(false);
+    Entity& card = frame.card;
+    AddLocalizedLabel(card, "Title", "rate_title", {0, 320}, {760, 130}, 92, Look::Title);
+    Entity& stars = AddPanel(card, "Stars", {0, 150}, {700, 150});
+    for (int i = 0; i < 5; ++i)
+        AddPicture(stars, fmt::format("Star{}", i), "icon_star", {(static_cast<float>(i) - 2) * 135, 0},
+                   {120, 120});
+    AddCardText(card, "Text", "rate_text", {0, -5}, {760, 120}, 52);
+    Button& rate = AddButton(card, "RateButton", "", {0, -185}, {560, 160}, Palette::Action);
+    AddLocalizedLabel(rate.face->GetEntity(), "Label", "rate_button", {}, {480, 110}, 80);
+    Button& later = AddButton(card, "CloseButton", "", {0, -330}, {420, 110}, Palette::Dimmed);
+    AddLocalizedLabel(later.face->GetEntity(), "Label", "rate_later", {}, {360, 80}, 56);
+
+    frame.popup.Add<RateUsPopupView>({._popupTransform = card,
+                                      ._blackoutImage = *frame.popup.Get<Image>(),
+                                      ._rateButton = rate,
+                                      ._closeButton = later});
+}
+
 } // namespace
+
+void BuildPlatformPopups(Entity& popups)
+{
+    // The short-video host's adapter, which the popups ask; the first scene makes it.
+    if (!DouyinManager::Instance())
+        Entity::Create("DouyinManager").Add<DouyinManager>();
+    BuildRewardPopup(popups);
+    BuildSharePopup(popups);
+    BuildRateUsPopup(popups);
+    // Over the others: consent comes before anything else.
+    BuildGdprPopup(popups);
+}
 
 void BuildSpecialPopups(Entity& popups)
 {

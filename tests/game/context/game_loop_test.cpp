@@ -4,6 +4,7 @@
 #include "game/data/game_flags.h"
 #include "game/data/level_events.h"
 #include "game/data/popup_data.h"
+#include "sdk/douyin_manager.h"
 
 #include <algorithm>
 
@@ -341,6 +342,28 @@ TEST_F(GameLoop, ARestartInTheChestRoomEndsTheQueue)
     EXPECT_EQ(std::ranges::find(journal.lines, "next"), journal.lines.end());
     EXPECT_EQ(std::ranges::find(journal.lines, "flash"), journal.lines.end());
     EXPECT_EQ(model.Level, 0);
+}
+
+/// A short-video host that the game runs inside, noting its recorder.
+class RecordingHost : public DouyinManager {
+public:
+    using DouyinManager::DouyinManager;
+    bool IsDouyinHost() const override { return true; }
+    void StartRecord() override { calls.push_back("start"); }
+    void StopRecord(bool showTip) override { calls.push_back(showTip ? "stop with tip" : "stop"); }
+    Testing::Texts calls;
+};
+
+TEST_F(GameLoop, InsideTheShortVideoHostEachRunIsRecordedUntilItEndsOrRestarts)
+{
+    Start();
+    auto& host = Engine::Entity::Create("DouyinManager").Add<RecordingHost>();
+    RunFrames(1);
+    for (const auto* end : {&LevelEvents::Completed, &LevelEvents::Restart}) {
+        context->Root().DispatchEvent(LevelEvents::Started);
+        context->Root().DispatchEvent(*end);
+    }
+    EXPECT_EQ(host.calls, (Testing::Texts{"start", "stop with tip", "start", "stop with tip"}));
 }
 
 TEST_F(GameLoop, AFailedRunOffersTheRevive)

@@ -3,6 +3,10 @@
 #include "game/components/localized_text_view.h"
 #include "game/data/level_events.h"
 #include "game/data/localization_settings.h"
+#include "ui/popups/gdpr_popup_view.h"
+#include "ui/popups/rate_us_popup_view.h"
+#include "ui/popups/reward_popup_view.h"
+#include "ui/popups/share_popup_view.h"
 #include "ui/popups/special_popups_test.h"
 
 using namespace Engine;
@@ -97,6 +101,49 @@ TEST_F(SpecialPopupsLook, NothingClipsOrOverlapsInAnyLanguageOrScreenShape)
             {{"Card", "CloseButton"}, {"Card/Title", "Card/Heart", "Card/Text", "Card/RespawnButton"}});
         View<RespawnPopupView>().Hide();
     }
+}
+
+TEST_F(SpecialPopupsLook, TheHostsRewardShareConsentAndRateUsPopupsFitInEveryLanguage)
+{
+    Start();
+    ::GameScenes::BuildPlatformPopups(root);
+    RunFrames(1);
+    using RewardType = RewardPopupView::RewardType;
+    for (const auto [language, tag] : {std::pair{SystemLanguage::Chinese, "zh"},
+                                       {SystemLanguage::English, "en"},
+                                       {SystemLanguage::Russian, "ru"}}) {
+        Speak(language);
+        Device::Get().language = language;
+        for (const auto [type, name] : {std::pair{RewardType::FollowDy, "follow"},
+                                        {RewardType::CreateShortcut, "shortcut"},
+                                        {RewardType::LaunchFromDesktop, "desktop"},
+                                        {RewardType::Share, "share"}}) {
+            View<RewardPopupView>().Show(type);
+            ExpectTidy(fmt::format("reward-{}-{}", name, tag), Popup("RewardPopup"),
+                       {{"Card/Title", "Card/Shine", "Card/ClaimButton"},
+                        {"Card/Title", "Card/Skin", "Card/ClaimButton"},
+                        {"Card/Title", "Card/Diamond", "Card/ClaimButton"}});
+            View<RewardPopupView>().Hide();
+        }
+        View<SharePopupView>().Show();
+        RunSeconds(3.2f);
+        ExpectTidy(
+            fmt::format("share-{}", tag), Popup("SharePopup"),
+            {{"Card", "CloseButton"}, {"Card/Title", "Card/Preview", "Card/Text", "Card/ShareButton"}});
+        View<SharePopupView>().Hide();
+        View<GdprPopupView>().Show();
+        ExpectTidy(fmt::format("consent-{}", tag), Popup("GdprPopup"),
+                   {{"Card/Title", "Card/Icon", "Card/Text", "Card/CheckBox", "Card/PolicyButton",
+                     "Card/PlayButton"},
+                    {"Card/Agree", "Card/CheckBox"}});
+        View<GdprPopupView>().Hide();
+        View<RateUsPopupView>().Show();
+        RunSeconds(0.5f);
+        ExpectTidy(fmt::format("rate-{}", tag), Popup("RateUsPopup"),
+                   {{"Card/Title", "Card/Stars", "Card/Text", "Card/RateButton", "Card/CloseButton"}});
+        View<RateUsPopupView>().Hide(true);
+    }
+    Device::Get().language = SystemLanguage::English;
 }
 
 } // namespace
