@@ -1,0 +1,82 @@
+#include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
+#include "game/components/localized_text_view.h"
+#include "game/data/settings_record.h"
+#include "scenes/main/popup_parts.h"
+#include "scenes/main/scene_parts.h"
+#include "scenes/widgets.h"
+#include "ui/missions/missions_context.h"
+#include "ui/missions/missions_settings.h"
+#include "ui/missions/missions_views.h"
+
+using namespace Engine;
+using namespace Engine::Ui;
+using namespace Corvix::Hyper::Features::Missions;
+
+namespace GameScenes {
+
+namespace {
+
+constexpr Color Ink = Palette::WarmOutline;
+
+/// A label of our own, placed in English, which the localization applier fills by its id.
+Text& AddText(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
+              float fontSize, Color color, Color outline)
+{
+    Text& label = AddLabel(parent, name, SceneText(id), at, size, fontSize, color, outline);
+    label.SetBestFit(true, fontSize * 0.55f);
+    label.GetEntity().Add<Game::Components::LocalizedTextView>(id);
+    return label;
+}
+
+/// One mission: its description over its progress bar, the reward beside it, and the claim button,
+/// or the word for a complete mission in its place.
+Views::MissionItemView& AddMissionItem(Entity& list, Vec2 at)
+{
+    Entity& row = AddPicture(list, "MissionItem", "ui_panel", at, {820, 240}, Palette::White, 40);
+    Text& description =
+        AddText(row, "Description", "mission_win_levels", {-120, 55}, {540, 80}, 44, Ink, Ink);
+    Slider& bar = AddBar(row, "Progress", {-120, -40}, {540, 44}, Palette::Action);
+    Text& reward = AddLabel(row, "Reward", "0", {290, 60}, {200, 70}, 52, Palette::Gold);
+    Button& claim = AddButton(row, "Claim", "", {290, -40}, {220, 100}, Palette::Action);
+    Text& claimText = AddText(claim.GetEntity(), "Label", "missions_claim", {0, 7}, {190, 70}, 48,
+                              Palette::White, Palette::Outline);
+    Text& complete = AddText(row, "Complete", "missions_complete", {290, -40}, {220, 100}, 44,
+                             Palette::Action, Palette::Outline);
+    complete.GetEntity().SetActive(false);
+    return row.Add<Views::MissionItemView>({._animator = row.Add<Animator>(std::make_shared<AnimatorGraph>()),
+                                            ._claimButton = claim,
+                                            ._progressBar = bar,
+                                            ._descriptionText = description,
+                                            ._rewardText = reward,
+                                            ._completeText = complete,
+                                            ._claimButtonText = claimText});
+}
+
+} // namespace
+
+Entity& BuildMissionsObjects(Entity& parent)
+{
+    Entity& missions = parent.AddChild("Missions");
+    missions.SetActive(false);
+    missions.Add<Canvas>().SetSortingOrder(12);
+    auto& context = missions.Add<MissionsContext>();
+    context.AddSettings(Game::Configs::LoadSettings<Configs::MissionsSettings>());
+
+    Entity& indicator =
+        AddPicture(missions, "Indicator", "hud_disc", {-420, 760}, {140, 140}, Palette::Secondary);
+    indicator.Add<Views::MissionsIndicatorView>();
+
+    Entity& notifier = AddPicture(missions, "Notifier", "ui_panel", {0, 820}, {900, 160}, Palette::Panel, 40);
+    AddText(notifier, "Title", "missions_complete", {}, {820, 110}, 56, Ink, Ink);
+    notifier.Add<Views::MissionsNotifierView>();
+
+    Entity& list = AddPanel(missions, "List", {}, {940, 1100});
+    AddPicture(list, "Panel", "ui_panel", {}, {940, 1100}, Palette::Panel, 40);
+    AddText(list, "Title", "missions_title", {0, 450}, {800, 120}, 72, Palette::Secondary, Palette::Outline);
+    Views::MissionItemView& item = AddMissionItem(list, {0, 200});
+    list.Add<Views::MissionsPopupView>({._items = item});
+    return missions;
+}
+
+} // namespace GameScenes
