@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-#include "engine/canvas/canvas.h"
 #include "game/components/localized_text_view.h"
 #include "game/data/settings_record.h"
 #include "scenes/main/popup_parts.h"
@@ -36,12 +35,14 @@ Views::MissionItemView& AddMissionItem(Entity& list, Vec2 at)
     Entity& row = AddPicture(list, "MissionItem", "ui_panel", at, {820, 240}, Palette::White, 40);
     Text& description =
         AddText(row, "Description", "mission_win_levels", {-120, 55}, {540, 80}, 44, Ink, Ink);
+    description.SetOutline(Ink, 0);
     Slider& bar = AddBar(row, "Progress", {-120, -40}, {540, 44}, Palette::Action);
-    Text& reward = AddLabel(row, "Reward", "0", {290, 60}, {200, 70}, 52, Palette::Gold);
-    Button& claim = AddButton(row, "Claim", "", {290, -40}, {220, 100}, Palette::Action);
+    bar.SetValueWithoutNotify(0);
+    Text& reward = AddLabel(row, "Reward", "0", {270, 60}, {200, 70}, 52, Palette::Gold);
+    Button& claim = AddButton(row, "Claim", "", {270, -40}, {220, 100}, Palette::Action);
     Text& claimText = AddText(claim.GetEntity(), "Label", "missions_claim", {0, 7}, {190, 70}, 48,
                               Palette::White, Palette::Outline);
-    Text& complete = AddText(row, "Complete", "missions_complete", {290, -40}, {220, 100}, 44,
+    Text& complete = AddText(row, "Complete", "missions_complete", {270, -40}, {220, 100}, 44,
                              Palette::Action, Palette::Outline);
     complete.GetEntity().SetActive(false);
     return row.Add<Views::MissionItemView>({._animator = row.Add<Animator>(std::make_shared<AnimatorGraph>()),
@@ -55,26 +56,26 @@ Views::MissionItemView& AddMissionItem(Entity& list, Vec2 at)
 
 } // namespace
 
-Entity& BuildMissionsObjects(Entity& parent)
+Entity& BuildMissionsObjects(Entity& canvas)
 {
-    Entity& missions = parent.AddChild("Missions");
+    Entity& missions = AddPanel(canvas, "Missions");
     missions.SetActive(false);
-    missions.Add<Canvas>().SetSortingOrder(12);
     auto& context = missions.Add<MissionsContext>();
     context.AddSettings(Game::Configs::LoadSettings<Configs::MissionsSettings>());
 
     Entity& indicator =
-        AddPicture(missions, "Indicator", "hud_disc", {-420, 760}, {140, 140}, Palette::Secondary);
+        AddPicture(missions, "Indicator", "hud_disc", {-420, 800}, {140, 140}, Palette::Secondary);
+    AddPicture(indicator, "Icon", "icon_check", {}, {80, 80});
     indicator.Add<Views::MissionsIndicatorView>();
 
-    Entity& notifier = AddPicture(missions, "Notifier", "ui_panel", {0, 820}, {900, 160}, Palette::Panel, 40);
+    Entity& notifier = AddPicture(missions, "Notifier", "ui_panel", {0, 620}, {900, 160}, Palette::Panel, 40);
     AddText(notifier, "Title", "missions_complete", {}, {820, 110}, 56, Ink, Ink);
     notifier.Add<Views::MissionsNotifierView>();
 
-    Entity& list = AddPanel(missions, "List", {}, {940, 1100});
-    AddPicture(list, "Panel", "ui_panel", {}, {940, 1100}, Palette::Panel, 40);
-    AddText(list, "Title", "missions_title", {0, 450}, {800, 120}, 72, Palette::Secondary, Palette::Outline);
-    Views::MissionItemView& item = AddMissionItem(list, {0, 200});
+    Entity& list = AddPanel(missions, "List", {0, -50}, {940, 620});
+    AddPicture(list, "Panel", "ui_panel", {}, {940, 620}, Palette::Panel, 40);
+    AddText(list, "Title", "missions_title", {0, 210}, {800, 120}, 72, Palette::Secondary, Palette::Outline);
+    Views::MissionItemView& item = AddMissionItem(list, {0, -50});
     list.Add<Views::MissionsPopupView>({._items = item});
     return missions;
 }
