@@ -50,7 +50,9 @@ struct ResumeOnNewThread {
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> function)
     {
-        thread = std::thread([function] { function.resume(); });
+        // Read before the function goes on, since its frame may reuse this awaiter's place.
+        std::thread& target = thread;
+        target = std::thread([function] { function.resume(); });
     }
     void await_resume() const {}
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/components/localized_text_view.h"
 #include "game/data/localization_settings.h"
+#include "host/stand_in_host.h"
 #include "scenes/main/popup_parts.h"
 #include "support/canvas_test.h"
 #include "ui/missions/missions_context.h"
@@ -17,7 +18,15 @@ namespace {
 
 class MissionsObjects : public Testing::CanvasTest {
 protected:
+    std::shared_ptr<::Host::StandInHost> host =
+        Installed(std::make_shared<::Host::StandInHost>(::Host::StandInAnswers()));
     Entity& missions = GameScenes::BuildMissionsObjects(root);
+
+    static std::shared_ptr<::Host::StandInHost> Installed(std::shared_ptr<::Host::StandInHost> host)
+    {
+        Engine::Host::Install(host);
+        return host;
+    }
 };
 
 /// The missions as a scene would hold them: the context binds its views and the shipped settings, and

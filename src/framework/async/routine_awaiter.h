@@ -53,6 +53,13 @@ struct AwaiterState {
 
     /// Resumes and forgets a stored continuation, once.
     void Complete();
+    void SetCompleted(bool completed)
+    {
+        if (completed)
+            Complete();
+        else
+            isCompleted = false;
+    }
 };
 
 /// Steps the awaiters' routines. One per run, made when the first is needed, on an entity named
@@ -127,13 +134,7 @@ public:
 
     bool IsCompleted() const { return _state->isCompleted; }
     /// True resumes the awaiting function.
-    void SetCompleted(bool isCompleted)
-    {
-        if (isCompleted)
-            _state->Complete();
-        else
-            _state->isCompleted = false;
-    }
+    void SetCompleted(bool isCompleted) { _state->SetCompleted(isCompleted); }
     void OnCompleted(std::coroutine_handle<> continuation) { _state->continuation = continuation; }
     decltype(auto) GetResult() const
     {
@@ -167,13 +168,7 @@ public:
     }
 
     bool IsCompleted() const { return _state->isCompleted; }
-    void SetCompleted(bool isCompleted)
-    {
-        if (isCompleted)
-            _state->Complete();
-        else
-            _state->isCompleted = false;
-    }
+    void SetCompleted(bool isCompleted) { _state->SetCompleted(isCompleted); }
     /// On the main thread the function goes on at once; elsewhere the completion is posted to the main
     /// thread's context. Throws std::logic_error off the main thread while there is no runner.
     void OnCompleted(std::coroutine_handle<> continuation);
