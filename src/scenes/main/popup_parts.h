@@ -80,6 +80,11 @@ Game::Components::Buttons::CtaButton& AddWatchButton(Engine::Entity& parent, con
 Game::Components::Buttons::CtaButton& AddDeclineButton(Engine::Entity& parent, const std::string& name,
                                                        Engine::Vec2 size = {400, 90});
 
+/// The missions module on a canvas: its context with the missions settings, the indicator badge, the
+/// notifier's banner and the list with one mission row, under one inactive panel. Nothing in this
+/// edition builds it into a scene.
+Engine::Entity& BuildMissionsObjects(Engine::Entity& canvas);
+
 /// The popups of the level flow that show nothing on a device in this edition; each is built inactive.
 void BuildFreeUpgradePopup(Engine::Entity& popups);
 void BuildLimitedOfferPopup(Engine::Entity& popups);
