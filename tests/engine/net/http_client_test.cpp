@@ -1,134 +1,19 @@
 #include "engine/net/digest.h"
 #include "engine/net/http_client.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <list>
-#include <mutex>
 #include <thread>
 
 namespace {
 
+using Testing::DeadPort;
+using Testing::LoopbackServer;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-/// A server on 127.0.0.1 that answers each connection as the test says, on a thread of its own.
-class LoopbackServer {
-public:
-    /// Gets the request as it came (headers and body) and the socket to answer on.
-    using Answer =
-        std::function<void(const std::string& request, int socket, const std::atomic<bool>& isStopping)>;
-
-    explicit LoopbackServer(Answer answer) : _answer(std::move(answer))
-    {
-        _listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(listen(_listener, 8), 0);
-        socklen_t length = sizeof address;
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-        _thread = std::thread([this] { Serve(); });
-    }
-
-    ~LoopbackServer()
-    {
-        _isStopping = true;
-        shutdown(_listener, SHUT_RDWR);
-        close(_listener);
-        _thread.join();
-    }
-
-    std::string Url(const std::string& path = "/v1/tracking") const
-    {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
-
-    std::string LastRequest()
-    {
-        std::lock_guard lock(_mutex);
-        return _lastRequest;
-    }
-
-    static void Send(int socket, const std::string& text) { (void)!write(socket, text.data(), text.size()); }
-
-    static Answer Replying(std::string status, std::string body)
-    {
-        return [=](const std::string&, int socket, const std::atomic<bool>&) {
-            Send(socket, "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body);
-        };
-    }
-
-private:
-    void Serve()
-    {
-        while (!_isStopping) {
-            const int connection = accept(_listener, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            const std::string request = ReadRequest(connection);
-            {
-                std::lock_guard lock(_mutex);
-                _lastRequest = request;
-            }
-            _answer(request, connection, _isStopping);
-            close(connection);
-        }
-    }
-
-    static std::string ReadRequest(int connection)
-    {
-        std::string request;
-        char buffer[4096];
-        size_t expected = std::string::npos;
-        while (request.size() < expected) {
-            const ssize_t got = read(connection, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            request.append(buffer, static_cast<size_t>(got));
-            const size_t end = request.find("\r\n\r\n");
-            if (end != std::string::npos && expected == std::string::npos) {
-                const size_t at = request.find("Content-Length: ");
-                const size_t length = at == std::string::npos ? 0 : std::stoul(request.substr(at + 16));
-                expected = end + 4 + length;
-            }
-        }
-        return request;
-    }
-
-    Answer _answer;
-    int _listener = -1;
-    int _port = 0;
-    std::atomic<bool> _isStopping = false;
-    std::mutex _mutex;
-    std::string _lastRequest;
-    std::thread _thread;
-};
-
-/// A port on which nobody listens.
-int DeadPort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 struct Outcome {
     std::optional<std::string> reply;
