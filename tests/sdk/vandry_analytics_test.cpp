@@ -5,6 +5,7 @@
 #include "engine/net/http_client.h"
 #include "engine/storage/json.h"
 #include "sdk/vandry_analytics.h"
+#include "sdk/vandry_settings.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -237,6 +238,20 @@ TEST_F(Tracking, TheFunnelTakesNameAndValueReplies)
                       one.funnel.size());
         TakeWarnings();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Tracking, ThePublishersSettingsHoldTheirKeysInTheAsset)
+{
+    const auto settings = Vandry::VandrySettings::Get();
+    EXPECT_EQ(settings->GetApplicationSettings().Platform, Engine::RuntimePlatform::Android);
+    EXPECT_FALSE(settings->GetApplicationSettings().GameAnalyticsGameKey.empty());
+    EXPECT_EQ(settings->maxSdkKey.size(), 86u);
+    EXPECT_EQ(settings->tenjinApiKey, "H4KQ2M8ZTB6WN3RXJ7PD5VLC9FYG2SAE");
+    EXPECT_EQ(Vandry::VandrySettings().maxSdkKey, "") << "the code knows no key";
 }
 
 } // namespace
