@@ -132,7 +132,8 @@ bool GameplayContext::IsAbTestsAvailable()
 void GameplayContext::OnStart()
 {
     // Without A/B variables to wait for, the tree is initialized within the start step, so the first
-    // frame update already reaches it.
+    // frame update already reaches it. With them, frames pass uninitialized until they have come or
+    // their wait has timed out.
     if (IsAbTestsAvailable())
         StartRoutine(InitializeAfterAbTests());
     else
