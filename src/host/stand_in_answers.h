@@ -3,6 +3,7 @@
 #include "engine/storage/record.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ struct StandInAnswers {
     int androidSdk = 30;
     /// Whether the host activity arms the settings popup's hidden button for its debug dialog.
     bool debugDialog = false;
+    /// The remote variables that the analytics library hands out, by name; none when left out.
+    std::optional<std::map<std::string, int>> abTests;
     RECORD_FIELDS(channel, appid, lsn, buyUserId, systemVersion, switches, configuration, parameters, ready,
-                  supportExit, moreGames, androidSdk, debugDialog)
+                  supportExit, moreGames, androidSdk, debugDialog, abTests)
 };
 
 } // namespace Host

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Host {
 namespace {
@@ -63,6 +64,12 @@ std::string Lookup(const std::map<std::string, std::string>& values, const std::
     auto found = values.find(key);
     return found == values.end() ? std::string() : found->second;
 }
+
+/// The remote variables, as the analytics library sends them.
+struct Remote {
+    std::map<std::string, int> values;
+    RECORD_FIELDS(values)
+};
 
 struct Result {
     std::string adName;
@@ -130,7 +137,7 @@ std::shared_ptr<StandInHost> StandInHost::FromFile(const std::string& path)
 bool StandInHost::HasClass(const std::string& className)
 {
     return className == BridgeClass || className == PlayerClass || className == VersionClass ||
-           className == ActivityClass || className == ToastClass ||
+           className == ActivityClass || className == ToastClass || className == AnalyticsClass ||
            (className == EffectClass && HasEffects());
 }
 
@@ -157,6 +164,8 @@ Engine::HostValue StandInHost::CallStatic(const std::string& className, const st
         Engine::Log::Info("host: IsQV() -> {}", _answers.debugDialog);
         return _answers.debugDialog;
     }
+    if (className == AnalyticsClass)
+        return Analytics(method, arguments);
     auto found = _methods.find(method);
     if (className != BridgeClass || found == _methods.end())
         throw Engine::HostError(fmt::format("The host has no method {}.{}", className, method));
@@ -202,6 +211,24 @@ Engine::HostValue StandInHost::Vibrate(const std::string& method, const Engine::
     std::string call = fmt::format("{}({})", method, DescribeAll(arguments));
     Engine::Log::Info("host: vibrator.{}", call);
     _vibrations.push_back(std::move(call));
+    return {};
+}
+
+Engine::HostValue StandInHost::Analytics(const std::string& method, const Engine::HostArguments& arguments)
+{
+    static constexpr std::array Events = {"initialize", "addDesignEvent", "addProgressionEvent",
+                                          "addAdEvent"};
+    if (method == "fetchRemoteConfig") {
+        Engine::Log::Info("host: analytics.fetchRemoteConfig()");
+        Remote remote{.values = _answers.abTests.value_or(std::map<std::string, int>())};
+        Engine::Host::SendMessage("VandryRemoteConfig", "OnValuesFetched", Engine::Json::Write(remote));
+        return {};
+    }
+    if (std::ranges::find(Events, method) == Events.end())
+        throw Engine::HostError(fmt::format("The host has no method {}.{}", AnalyticsClass, method));
+    // The keys of "initialize" stay out of the log.
+    Engine::Log::Info("host: analytics.{}({})", method,
+                      method == "initialize" ? "..." : DescribeAll(arguments));
     return {};
 }
 

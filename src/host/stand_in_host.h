@@ -21,6 +21,9 @@ public:
     static constexpr const char* EffectClass = "android.os.VibrationEffect";
     /// The host activity's own class, which says whether its debug dialog may be asked for.
     static constexpr const char* ActivityClass = "org.pyv.w.AppActivity";
+    /// The analytics library: it logs its events, and answers a fetch of the remote variables with a
+    /// message to the entity that asks for them.
+    static constexpr const char* AnalyticsClass = "com.tolvane.analytics.Events";
     /// The publisher's pages, as Shown() names them while they are open.
     static constexpr const char* PrivacyPage = "privacy_policy";
     static constexpr const char* AgreementPage = "user_agreement";
@@ -71,6 +74,7 @@ private:
     bool HasEffects() const;
     Engine::HostValue MakeEffect(const std::string& method, const Engine::HostArguments& arguments);
     Engine::HostValue Vibrate(const std::string& method, const Engine::HostArguments& arguments);
+    Engine::HostValue Analytics(const std::string& method, const Engine::HostArguments& arguments);
 
     StandInAnswers _answers;
     std::map<std::string, Method> _methods;

@@ -28,7 +28,8 @@ protected:
             context = Scenes::FindAll<Game::GameplayContext>(Search::IncludeInactive).empty()
                           ? nullptr
                           : Scenes::FindAll<Game::GameplayContext>(Search::IncludeInactive).front();
-            return context && context->RootController();
+            // Outside the regional edition the tree waits for the A/B switches first.
+            return context && context->IsInitialized();
         }));
         Testing::Texts names;
         if (context)

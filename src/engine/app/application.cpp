@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component_loop.h"
 #include "engine/scene/scenes.h"
@@ -53,6 +54,7 @@ void Application::Frame(float realSeconds)
     Time::BeginFrame(realSeconds);
 
     Host::DeliverMessages();
+    Http::DeliverReplies();
 
     InputFeed::BeginFrame();
     Ui::CanvasSystem::HandlePointers();

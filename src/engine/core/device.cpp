@@ -3,7 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 
+#include <sys/utsname.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace Engine {
@@ -35,6 +38,28 @@ void Device::Quit()
 std::string Device::Version()
 {
     return TOLVANE_VERSION;
+}
+
+std::string Device::OperatingSystem()
+{
+    utsname system{};
+    if (uname(&system) != 0)
+        return "Unknown";
+    return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+}
+
+std::string Device::Model()
+{
+    utsname system{};
+    return uname(&system) == 0 ? fmt::format("Desktop {}", system.machine) : "Desktop";
+}
+
+int64_t Device::SessionNumber()
+{
+    static const int64_t started =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return started;
 }
 
 SystemLanguage Device::UserLanguage()

@@ -2,10 +2,14 @@
 
 #include "engine/math/rect.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace Engine {
+
+/// What kind of system the game was built for.
+enum class RuntimePlatform { Android, IPhonePlayer, Desktop };
 
 enum class SystemLanguage { English, Russian, Belarusian, Ukrainian, Chinese, Other };
 
@@ -40,6 +44,15 @@ struct Device {
     void Quit();
 
     static std::string Version();
+
+    /// The application's identifier, as the stores know it.
+    static constexpr const char* Identifier = "com.tolvane.game";
+    /// The system's name, release and machine, such as "Linux 6.1.0-13-amd64 x86_64".
+    static std::string OperatingSystem();
+    /// What the machine is, for a server's logs, such as "Desktop x86_64".
+    static std::string Model();
+    /// Tells this run of the program from others in reports: the moment it began, in Unix seconds.
+    static int64_t SessionNumber();
 
     /// The language of the user's locale.
     static SystemLanguage UserLanguage();

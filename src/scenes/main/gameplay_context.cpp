@@ -58,6 +58,8 @@
 #include "platform/ads/banners_controller.h"
 #include "platform/ads/interstitial_service.h"
 #include "platform/ads/rewarded_video_service.h"
+#include "platform/analytics/ab_test_util.h"
+#include "platform/analytics/analytics_controller.h"
 #include "platform/audio/audio_controller.h"
 #include "platform/haptics/android_vibration_manager.h"
 #include "platform/haptics/emtpy_vibration_manager.h"
@@ -128,10 +130,25 @@ GameplayContext::GameplayContext(Engine::Entity& entity, Engine::Camera& mainCam
     _isAutoInitialize = false;
 }
 
+bool GameplayContext::IsAbTestsAvailable()
+{
+    return !DataTypes::GameFlags::IsChineseVersion && !Engine::Device::Get().isAuthoringTool;
+}
+
 void GameplayContext::OnStart()
 {
     // Without A/B variables to wait for, the tree is initialized within the start step, so the first
-    // frame update already reaches it.
+    // frame update already reaches it. With them, frames pass uninitialized until they have come or
+    // their wait has timed out.
+    if (IsAbTestsAvailable())
+        StartRoutine(InitializeAfterAbTests());
+    else
+        Initialize();
+}
+
+Engine::Routine GameplayContext::InitializeAfterAbTests()
+{
+    co_await Features::Infra::Services::ABTestUtil::Initialize();
     Initialize();
 }
 
@@ -144,10 +161,16 @@ void GameplayContext::InstallBindings()
 {
     using DataTypes::GameFlags;
 
-    // Availability flags of a developer build, on the shared record that the settings list bound.
+    // Availability flags: all on in a developer build, else the A/B variables where they are fetched,
+    // on the shared records that the settings list bound.
     if (GameFlags::IsDevVersion) {
         Configs::LoadSettings<Configs::LimitedOfferPopupSettings>()->IsAvailable = true;
         Configs::LoadSettings<Configs::CommonSettings>()->IsNoInternetBlockerAvailable = true;
+    } else if (IsAbTestsAvailable()) {
+        using Features::Infra::Services::ABTestUtil;
+        Configs::LoadSettings<Configs::LimitedOfferPopupSettings>()->IsAvailable = ABTestUtil::LimitedOffer;
+        Configs::LoadSettings<Configs::CommonSettings>()->IsNoInternetBlockerAvailable =
+            ABTestUtil::NoInternetBlocker;
     }
 
     // Models
@@ -341,6 +364,10 @@ void GameplayContext::InstallBindings()
     Bind<Features::Infra::Services::RewardedVideoService>();
     Bind<Features::Infra::Services::InterstitialService>();
     BindListFromHierarchy<Components::LocalizedTextView>();
+    if (GameFlags::IsReleaseVersion) {
+        BindController<Features::Infra::Controllers::AdjustController>();
+        BindController<Features::Infra::Controllers::AnalyticsController>();
+    }
     if (!GameFlags::IsChineseVersion)
         BindController<Features::Infra::Controllers::InAppsController>();
     BindController<Ads::BannersController>();
