@@ -7,6 +7,7 @@
 #include "engine/storage/resources.h"
 #include "game/components/buttons/screen_button.h"
 #include "game/components/localized_text_view.h"
+#include "scenes/main/popup_parts.h"
 #include "scenes/main/scene_parts.h"
 #include "scenes/widgets.h"
 #include "sdk/game_manager.h"
@@ -27,16 +28,6 @@ namespace {
 
 /// Above the popups' canvas and below the adverts'.
 constexpr int FlyingGemsSortingOrder = 20;
-
-/// A label of our own, in English until the localization fills it by its id.
-Text& AddLocalizedLabel(Entity& parent, const std::string& name, const std::string& id, Vec2 at, Vec2 size,
-                        float fontSize, Color color = Palette::White)
-{
-    Text& label = AddLabel(parent, name, SceneText(id), at, size, fontSize, color);
-    label.SetBestFit(true, fontSize * 0.6f);
-    label.GetEntity().Add<LocalizedTextView>(id);
-    return label;
-}
 
 void AnchorAt(Entity& entity, Vec2 anchor)
 {
@@ -191,9 +182,9 @@ void BuildRageBar(Entity& hud)
 
 } // namespace
 
-void BuildHudObjects(Entity& hud, Entity& ragePanel)
+void BuildHudObjects(Entity& hud)
 {
-    ScreenButton& tapArea = BuildTapArea(hud);
+    BuildTapArea(hud);
     BuildRageBar(hud);
     BuildUpgrades(hud);
     BuildBalance(hud);
@@ -206,8 +197,54 @@ void BuildHudObjects(Entity& hud, Entity& ragePanel)
         Entity::Create("GameManager").Add<GameManager>();
     if (GameManager* manager = GameManager::Instance())
         manager->SetMiniVideoRect(RectOf(miniVideo));
+}
 
-    hud.Add<CanvasView>({._rectTransform = RectOf(hud), ._screenButton = tapArea, ._ragePanel = ragePanel});
+void BuildCanvasView(Entity& hud, Entity& popups)
+{
+    // The short-video host's two offers: a button on the right edge that opens a card each. Nothing
+    // shows the buttons in this edition.
+    struct HostOffer {
+        Button& open;
+        Button& close;
+        Button& press;
+        Entity& panel;
+    };
+    auto offer = [&hud](const std::string& name, const std::string& icon, const std::string& ids,
+                        float y) -> HostOffer {
+        Button& open = AddButton(hud, name + "Button", "", {-110, y}, {150, 150}, Palette::Secondary);
+        AnchorAt(open.GetEntity(), {1, 0.5f});
+        AddPicture(open.face->GetEntity(), "Icon", icon, {}, {96, 96});
+        open.GetEntity().SetActive(false);
+        auto [panel, group, card] = AddCardPopup(hud, name + "View", {0, 80}, {860, 760});
+        AddLocalizedLabel(card, "Title", ids + "_title", {0, 270}, {760, 130}, 92, Palette::Secondary);
+        AddPicture(card, "Icon", icon, {0, 90}, {190, 190}, Palette::Secondary);
+        Text& text = AddInkLabel(card, "Text", ids + "_text", {0, -70}, {760, 120}, 52);
+        text.SetWrap(true);
+        Button& press = AddButton(card, "PressButton", "", {0, -230}, {560, 160}, Palette::Action);
+        AddLocalizedLabel(press.face->GetEntity(), "Label", ids + "_button", {}, {480, 110}, 80);
+        Entity& close = AddPicture(card, "CloseButton", "ui_close", {390, 340}, {110, 110});
+        panel.SetActive(false);
+        return {open, close.Add<Button>(), press, panel};
+    };
+    const HostOffer shortcut = offer("Shortcut", "icon_home", "shortcut", 60);
+    const HostOffer follow = offer("Follow", "popup_heart", "follow", -110);
+
+    hud.Add<CanvasView>({._rectTransform = RectOf(hud),
+                         ._screenButton = *hud.Find("TapArea")->Get<ScreenButton>(),
+                         ._btnShortcut = shortcut.open,
+                         ._btnFollowDY = follow.open,
+                         ._btnShortcutClose = shortcut.close,
+                         ._btnFollowDYClose = follow.close,
+                         ._btnShortcutPress = shortcut.press,
+                         ._btnFollowDYPress = follow.press,
+                         ._shortcutView = shortcut.panel,
+                         ._followDYView = follow.panel,
+                         ._redeemPanel = popups.Find("RedeemPopup"),
+                         ._inputCodePanel = hud.Find("InputCodePopup/Content"),
+                         ._succRedeemPanel = popups.Find("SuccRedeemPopup"),
+                         ._shopPanel = popups.Find("SkinShopPopup"),
+                         ._ragePanel = *popups.Find("RagePopup"),
+                         ._charaSkinPanel = popups.Find("CharacterPopup")});
 }
 
 } // namespace GameScenes

@@ -32,7 +32,8 @@ void BuildMainScene(Entity& root)
 
     BuildFightBars(hud);
     RegisterHongbaoResources();
-    BuildHudObjects(hud, BuildRagePopup(popups));
+    BuildRagePopup(popups);
+    BuildHudObjects(hud);
     BuildCashOutButton(hud);
     BuildPlatformPopups(popups);
     BuildSpecialPopups(popups);
@@ -41,6 +42,7 @@ void BuildMainScene(Entity& root)
     BuildHudWidgets(hud);
     BuildChestRoomKeysCounter(hud);
     BuildInputCodePopup(hud);
+    BuildCanvasView(hud, popups);
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

@@ -48,9 +48,12 @@ void BuildSpecialPopups(Engine::Entity& popups);
 /// the popups' canvas; they start hidden, and nothing in this edition opens them.
 void BuildPlatformPopups(Engine::Entity& popups);
 
-/// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter, and the canvas's own
-/// view. The rage offer's panel keeps the mini-video advert away while it is open.
-void BuildHudObjects(Engine::Entity& hud, Engine::Entity& ragePanel);
+/// The pre-run HUD: the tap area, the gem balance, the upgrades and the rage meter.
+void BuildHudObjects(Engine::Entity& hud);
+/// The canvas's own view, once the panels that keep the mini-video advert away while they are open
+/// stand (the rage offer at least), with the short-video host's shortcut and follow offers, which
+/// nothing opens in this edition.
+void BuildCanvasView(Engine::Entity& hud, Engine::Entity& popups);
 
 /// The red packets' windows, their tip and their online timer, as resources loaded by name.
 void RegisterHongbaoResources();

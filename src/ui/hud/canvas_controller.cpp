@@ -3,6 +3,7 @@
 #include "game/data/events.h"
 #include "game/data/level_events.h"
 #include "sdk/ad_manager.h"
+#include "sdk/douyin_manager.h"
 
 namespace Game::Controllers::Canvas {
 
@@ -12,6 +13,10 @@ CanvasController::CanvasController(Views::Canvas::CanvasView& view, Models::Game
     : _view(view), _gameModel(gameModel)
 {
     _view.ScreenPressed.AddListener(this, &CanvasController::OnScreenPressed);
+    _view.ShortcutOpen.AddListener(this, [this] { _view.ShowShortcutView(); });
+    _view.ShortcutClose.AddListener(this, [this] { _view.CloseShortcutView(); });
+    _view.FollowDYClose.AddListener(this, [this] { _view.CloseFollowDYView(); });
+    _view.ShortcutPressed.AddListener(this, &CanvasController::OnShortcutPressed);
     AddListener(LevelEvents::Started, [this] {
         _view.HideScreenButton();
         _view.HidePushItem();
@@ -32,6 +37,19 @@ void CanvasController::OnScreenPressed()
         DispatchEvent(LevelEvents::BeforeStarted);
     else
         DispatchEvent(Events::ScreenClicked);
+}
+
+void CanvasController::OnShortcutPressed()
+{
+    DouyinManager* host = DouyinManager::Instance();
+    if (!host)
+        return;
+    host->CreateShortcut(Engine::Guarded(this, [this](bool isCreated) {
+        if (!isCreated)
+            return;
+        _view.CloseShortcutView();
+        DispatchEvent(Events::CreateShortcut);
+    }));
 }
 
 } // namespace Game::Controllers::Canvas

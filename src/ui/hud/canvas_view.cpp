@@ -12,6 +12,12 @@ namespace Game::Views::Canvas {
 void CanvasView::Created()
 {
     _screenButton.Pressed.AddListener(this, [this] { ScreenPressed.Invoke(); });
+    const std::pair<Engine::Ui::Button*, Engine::Signal<>*> buttons[] = {
+        {&_btnShortcut, &ShortcutOpen},         {&_btnFollowDY, &FollowDYOpen},
+        {&_btnShortcutClose, &ShortcutClose},   {&_btnFollowDYClose, &FollowDYClose},
+        {&_btnShortcutPress, &ShortcutPressed}, {&_btnFollowDYPress, &FollowDYPressed}};
+    for (const auto& [button, signal] : buttons)
+        button->Clicked.AddListener(this, [signal] { signal->Invoke(); });
     if (Mivo::ADManager* ads = Mivo::ADManager::Instance())
         ads->OpenAd("banner");
     // A red-packet window closes the mini-video item while it shows.
@@ -55,11 +61,42 @@ void CanvasView::ShowPushItem()
 Engine::Routine CanvasView::ShowPushItemRoutine()
 {
     co_await Engine::EndOfFrame();
-    if (!_screenButton.GetEntity().IsActiveSelf() || _ragePanel.IsActiveSelf() ||
-        HongbaoStarter::HongbaoUIs::IsAnyShowing())
+    if (!_screenButton.GetEntity().IsActiveSelf())
+        co_return;
+    for (const Engine::Entity* panel :
+         {_inputCodePanel, _redeemPanel, _succRedeemPanel, _shopPanel, &_ragePanel, _charaSkinPanel})
+        if (panel && panel->IsActiveSelf())
+            co_return;
+    if (HongbaoStarter::HongbaoUIs::IsAnyShowing())
         co_return;
     if (GameManager* manager = GameManager::Instance())
         manager->ShowMiniVideo();
+}
+
+void CanvasView::ShowShortcutView()
+{
+    _shortcutView.SetActive(true);
+}
+
+void CanvasView::CloseShortcutView()
+{
+    _shortcutView.SetActive(false);
+}
+
+void CanvasView::ShowFollowDYView()
+{
+    _followDYView.SetActive(true);
+}
+
+void CanvasView::CloseFollowDYView()
+{
+    _followDYView.SetActive(false);
+}
+
+void CanvasView::CloseDYBtn()
+{
+    _btnShortcut.GetEntity().SetActive(false);
+    _btnFollowDY.GetEntity().SetActive(false);
 }
 
 void CanvasView::HidePushItem()

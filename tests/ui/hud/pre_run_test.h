@@ -109,7 +109,9 @@ protected:
         auto& popupsCanvas = popups.Add<Engine::Ui::Canvas>();
         popupsCanvas.SetOverrideSorting(true);
         popupsCanvas.SetSortingOrder(10);
-        GameScenes::BuildHudObjects(root, GameScenes::BuildRagePopup(popups));
+        GameScenes::BuildRagePopup(popups);
+        GameScenes::BuildHudObjects(root);
+        GameScenes::BuildCanvasView(root, popups);
 
         using namespace Game;
         context = &root.Add<TestContext>([this](TestContext& c) {

@@ -98,7 +98,9 @@ protected:
         auto& popupsCanvas = popups.Add<Ui::Canvas>();
         popupsCanvas.SetOverrideSorting(true);
         popupsCanvas.SetSortingOrder(10);
-        GameScenes::BuildHudObjects(root, GameScenes::BuildRagePopup(popups));
+        GameScenes::BuildRagePopup(popups);
+        GameScenes::BuildHudObjects(root);
+        GameScenes::BuildCanvasView(root, popups);
         GameScenes::BuildSkinShopButton(root);
         GameScenes::BuildSkinShopPopup(popups);
         GameScenes::BuildSkinPopup(popups, root);
