@@ -6,6 +6,7 @@
 #include "editor/data/editor_settings.h"
 #include "editor/panel/editor_panel_controller.h"
 #include "editor/popups/editor_popup_controllers.h"
+#include "engine/core/log.h"
 #include "game/data/game_flags.h"
 #include "game/data/levels_data.h"
 #include "game/world/lava/editor_lava_mesh_generator.h"
@@ -55,6 +56,7 @@ void EditorContext::OnInitialized()
 {
     Game::DataTypes::GameFlags::IsLevelEditorMode() = true;
     CreateLazySingletonControllers();
+    Engine::Log::Info("The level editor is ready");
 }
 
 } // namespace LevelEditor
