@@ -139,6 +139,9 @@ Entity& AddPopupCard(Entity& popups, const std::string& name, const std::string&
                      Entity*& card)
 {
     Entity& popup = AddArea(popups, name, {0, 0}, {1, 1});
+    // A soft shadow lifts the card off whatever it covers, another popup included.
+    AddFill(AddPanel(popup, "Shadow", {8, -10}, size + Vec2(12, 12)), Color::Rgb(0, 0.35f))
+        .SetRaycastTarget(false);
     card = &AddPanel(popup, "Card", {}, size);
     AddFill(*card, Desk::Panel);
     FrameAndTitle(*card, title);
