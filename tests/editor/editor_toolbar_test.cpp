@@ -45,6 +45,12 @@ TEST_F(Toolbar, StartsWithTheStoredToolOrMobAndPutsTheRunInLevelEditorMode)
     EXPECT_EQ(Model().ActiveTool, EditorTool::Erase);
     EXPECT_TRUE(IsSelected(*this, std::string(Bar) + "Erase"));
     EXPECT_FALSE(IsSelected(*this, std::string(Bar) + "Mob"));
+
+    Scenes::UnloadAll();
+    Preferences::SetInt(LevelEditor::Controllers::LastToolKey, 9);
+    ASSERT_TRUE(OpenEditor());
+    EXPECT_EQ(Model().ActiveTool, EditorTool::Mob) << "a number that names no tool";
+    EXPECT_TRUE(IsSelected(*this, std::string(Bar) + "Mob"));
 }
 
 TEST_F(Toolbar, ToolKeysChooseWithoutStoringAndClicksStore)
