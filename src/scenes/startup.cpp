@@ -6,6 +6,7 @@
 #include "game/data/game_flags.h"
 #include "game/data/level_checks.h"
 #include "host/stand_in.h"
+#include "scenes/capture/capture_scenes.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
 
@@ -47,6 +48,7 @@ std::string RegisterScenes(const StartupOptions& options)
                          *Game::Configs::LoadSettings<Game::Configs::HeroSettings>());
     Engine::Scenes::Register(LoaderSceneName, BuildLoaderScene);
     Engine::Scenes::Register(MainSceneName, BuildMainScene);
+    RegisterCaptureScenes();
     return LoaderSceneName;
 }
 
