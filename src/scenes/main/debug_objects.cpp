@@ -165,21 +165,6 @@ RangeSlider& AddRangeSlider(Entity& panel, const SliderRow& row, Vec2 at)
 
 void BuildDebugObjects(Entity& debug)
 {
-    // The console: the log over the top half, with its two keys.
-    Entity& console = debug.AddChild("DebugConsole");
-    Entity& consoleContent = AddPicture(console, "Content", "ui_panel", {0, -30}, {PanelWidth, 900},
-                                        Backdrop.WithAlpha(0.94f), 24);
-    RectOf(consoleContent).SetAnchors({0.5f, 1}, {0.5f, 1});
-    RectOf(consoleContent).SetPivot({0.5f, 1});
-    AddPlainText(consoleContent, "Title", "Console", {-300, 400}, {400, 70}, 36, Caption);
-    Text& log = AddPlainText(consoleContent, "Log", "", {0, -40}, {PanelWidth - 60, 780}, 24, Palette::White,
-                             TextAnchor::LowerLeft);
-    log.SetWrap(true);
-    Button& clear = AddCommand(consoleContent, "Clear", "Clear", {200, 400}, Key);
-    Button& closeConsole = AddCommand(consoleContent, "Close", "Close", {430, 400}, Key);
-    console.Add<DebugConsoleView>(
-        {._content = consoleContent, ._text = log, ._closeButton = closeConsole, ._clearButton = clear});
-
     // The panel: its Open key in the top left corner, and the content over the whole screen.
     Entity& panel = debug.AddChild("DebugPanel");
     RectOf(panel).Stretch();
@@ -269,6 +254,22 @@ void BuildDebugObjects(Entity& debug)
                                ._closeButton = close,
                                ._moneyButton = money});
     panel.SetActive(false);
+
+    // The console, over the panel: the log in the top half, with its two keys.
+    Entity& console = debug.AddChild("DebugConsole");
+    RectOf(console).Stretch();
+    Entity& consoleContent =
+        AddPicture(console, "Content", "ui_panel", {0, -30}, {PanelWidth, 900}, Backdrop, 24);
+    RectOf(consoleContent).SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(consoleContent).SetPivot({0.5f, 1});
+    AddPlainText(consoleContent, "Title", "Console", {-300, 380}, {400, 70}, 36, Caption);
+    Text& log = AddPlainText(consoleContent, "Log", "", {0, -40}, {PanelWidth - 60, 780}, 24, Palette::White,
+                             TextAnchor::LowerLeft);
+    log.SetWrap(true);
+    Button& clear = AddCommand(consoleContent, "Clear", "Clear", {200, 375}, Key);
+    Button& closeConsole = AddCommand(consoleContent, "Close", "Close", {430, 375}, Key);
+    console.Add<DebugConsoleView>(
+        {._content = consoleContent, ._text = log, ._closeButton = closeConsole, ._clearButton = clear});
 }
 
 } // namespace GameScenes
