@@ -70,15 +70,17 @@ void ItemImageMaker::Capture()
     auto target = std::make_shared<RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y), 4);
     _camera.targetTexture = target;
     Weak<Camera> camera(&_camera);
-    target->ReadPixels([camera, target, name](const Texture& picture) {
-        // The camera draws to the screen again; the texture goes with the last hold on it.
-        if (Camera* filming = camera.Get(); filming && filming->targetTexture == target)
-            filming->targetTexture = nullptr;
-        Log::CatchErrors([&] {
-            ScreenCapture::WritePng(picture, ImagePath(name));
-            Log::Info("<color=yellow>{}.png created.</color>", name);
+    // The camera holds the texture until the picture is back; a second capture before then replaces it.
+    target->ReadPixels(
+        [camera, texture = std::weak_ptr<RenderTexture>(target), name](const Texture& picture) {
+            // The camera draws to the screen again.
+            if (Camera* filming = camera.Get(); filming && filming->targetTexture == texture.lock())
+                filming->targetTexture = nullptr;
+            Log::CatchErrors([&] {
+                ScreenCapture::WritePng(picture, ImagePath(name));
+                Log::Info("<color=yellow>{}.png created.</color>", name);
+            });
         });
-    });
 }
 
 } // namespace Game::Components
