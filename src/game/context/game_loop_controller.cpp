@@ -43,6 +43,12 @@ GameLoopController::GameLoopController(Models::GameModel& model, Features::SkinS
     AddListener(Events::LevelFailed, &GameLoopController::OnLevelFailed);
     AddListener(Events::PlayerStateLoaded, &GameLoopController::OnPlayerStateLoaded);
     AddListener(Events::AfterShare, &GameLoopController::OnLevelCompleted);
+    // The editor's play-test: its receiver raises the load once the level can be built, and the
+    // controllers of the level's kind are on by then.
+    AddListener(Events::LoadLevelFromEditor, [this](const DataTypes::EditorLevelData& data) {
+        _model.LevelType = data.LevelType;
+        SwitchControllers();
+    });
     // Inside the short-video host each run is recorded, from its start to its end or restart.
     AddListener(LevelEvents::Started, [] {
         if (DouyinManager* host = RecordingHost())
@@ -84,10 +90,17 @@ void GameLoopController::RegisterController(const LevelTypeController& entry)
 
 void GameLoopController::LoadPlayerState()
 {
+    // In the level editor the level under test is the editor's choice, whenever it came.
+    const int level = _model.Level;
+    const LevelType type = _model.LevelType;
     _model.LoadPlayerState();
     _model.UpdateLoginDate();
     // Whatever was being played when the game was left resumes as a regular level of the same number.
     _model.LevelType = LevelType::Regular;
+    if (GameFlags::IsLevelEditorMode()) {
+        _model.Level = level;
+        _model.LevelType = type;
+    }
     DispatchEvent(Events::PlayerStateLoaded);
 }
 
