@@ -84,10 +84,17 @@ void GameLoopController::RegisterController(const LevelTypeController& entry)
 
 void GameLoopController::LoadPlayerState()
 {
+    // Inside the level editor the level under test is the editor's, whatever the save holds.
+    const int level = _model.Level;
+    const LevelType type = _model.LevelType;
     _model.LoadPlayerState();
     _model.UpdateLoginDate();
     // Whatever was being played when the game was left resumes as a regular level of the same number.
     _model.LevelType = LevelType::Regular;
+    if (GameFlags::IsLevelEditorMode()) {
+        _model.Level = level;
+        _model.LevelType = type;
+    }
     DispatchEvent(Events::PlayerStateLoaded);
 }
 
