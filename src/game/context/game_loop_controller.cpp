@@ -43,6 +43,12 @@ GameLoopController::GameLoopController(Models::GameModel& model, Features::SkinS
     AddListener(Events::LevelFailed, &GameLoopController::OnLevelFailed);
     AddListener(Events::PlayerStateLoaded, &GameLoopController::OnPlayerStateLoaded);
     AddListener(Events::AfterShare, &GameLoopController::OnLevelCompleted);
+    // The editor's play-test: its receiver raises the load once the level can be built, and the
+    // controllers of the level's kind are on by then.
+    AddListener(Events::LoadLevelFromEditor, [this](const DataTypes::EditorLevelData& data) {
+        _model.LevelType = data.LevelType;
+        SwitchControllers();
+    });
     // Inside the short-video host each run is recorded, from its start to its end or restart.
     AddListener(LevelEvents::Started, [] {
         if (DouyinManager* host = RecordingHost())
@@ -84,7 +90,7 @@ void GameLoopController::RegisterController(const LevelTypeController& entry)
 
 void GameLoopController::LoadPlayerState()
 {
-    // Inside the level editor the level under test is the editor's, whatever the save holds.
+    // In the level editor the level under test is the editor's choice, whenever it came.
     const int level = _model.Level;
     const LevelType type = _model.LevelType;
     _model.LoadPlayerState();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/math/numbers.h"
+#include "game/data/game_flags.h"
 #include "game/services/storage_util.h"
 
 namespace Game::DataTypes {
@@ -25,6 +26,9 @@ void PlayerStateData::CopyFrom(const PlayerStateData* state)
 
 void PlayerStateData::SavePlayerState() const
 {
+    // A play-test in the level editor plays with the progress but never keeps it.
+    if (GameFlags::IsLevelEditorMode())
+        return;
     PlayerStateData record;
     record.CopyFrom(this);
     Services::StorageUtil::SaveData(record, PlayerStateKey);

@@ -20,7 +20,7 @@ public:
     /// Copies the eleven saved fields; a missing record copies nothing.
     void CopyFrom(const PlayerStateData* state);
 
-    /// Stores the saved fields, and only those, and flushes the store.
+    /// Stores the saved fields, and only those, and flushes the store; in the level editor, nothing.
     void SavePlayerState() const;
 
     /// Takes the stored fields when there is a readable record, and mends numbers that the game cannot

@@ -6,6 +6,7 @@
 #include "game/data/chest_room_settings.h"
 #include "game/data/color_settings.h"
 #include "game/data/common_settings.h"
+#include "game/data/debug_settings.h"
 #include "game/data/environment_settings.h"
 #include "game/data/fighting_settings.h"
 #include "game/data/finish_track_settings.h"
@@ -87,6 +88,7 @@ void AddGameSettings(Corvix::Essence::ContextBase& context)
     context.AddSettings(LoadSettings<RateUsSettings>());
     context.AddSettings(LoadSettings<InAppsSettings>());
     context.AddSettings(LoadSettings<RedeemPopupSettings>());
+    context.AddSettings(LoadSettings<DebugSettings>());
     const auto finishTrack = LoadSettings<FinishTrackSettings>();
     finishTrack->SegmentTemplate = FinishSegmentTemplate();
     finishTrack->WallTemplate = FinishWallTemplate();

@@ -69,6 +69,7 @@
 #include "platform/regional/localization_controller.h"
 #include "ui/chest_room/chest_room_keys_counter_controller.h"
 #include "ui/chest_room/chest_room_popup_controller.h"
+#include "ui/debug/debug_controller.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
 #include "ui/hud/canvas_util.h"
@@ -407,6 +408,12 @@ void GameplayContext::InstallBindings()
     // Rate-us
     BindFromHierarchy<RateUsPopupView>();
     BindController<RateUsPopupController>();
+
+    // Developer tools, only in a developer build
+    if (GameFlags::IsDevVersion) {
+        GameFlags::Initialize(Configs::LoadSettings<Configs::DebugSettings>().get());
+        BindController<Controllers::Debug::DebugController>();
+    }
 }
 
 } // namespace Game
