@@ -39,7 +39,15 @@ EditorCells::EditorCells(int maxX, int maxY, EditorCellHooks hooks)
 
 EditorCells::~EditorCells()
 {
+    // Nobody is left to redraw for.
+    LavaChanged.Clear();
     SetTotalRows(0);
+}
+
+EditorCells::Batch::~Batch()
+{
+    if (--_cells._batches == 0 && std::exchange(_cells._isLavaChanged, false))
+        _cells.LavaChanged.Invoke();
 }
 
 int EditorCells::RowsForSteps(int steps, int rowsPerStep)
@@ -93,6 +101,7 @@ void EditorCells::RemoveRow()
 {
     if (_rows.empty())
         return;
+    const Batch batch(*this);
     for (auto& column : _rows.back())
         for (EditorCell& cell : column)
             DisposeCell(cell);
@@ -101,6 +110,7 @@ void EditorCells::RemoveRow()
 
 void EditorCells::SetTotalRows(int rows)
 {
+    const Batch batch(*this);
     while (MaxZ() < rows)
         CreateRow();
     while (MaxZ() > std::max(rows, 0))
@@ -149,6 +159,9 @@ const EditorCell& EditorCells::At(int index) const
 
 void EditorCells::Erase(EditorCell& cell)
 {
+    const Batch batch(*this);
+    if (cell.ObjectType == EditorObjectType::Lava)
+        _isLavaChanged = true;
     if (cell.View && _hooks.ReleaseMarker)
         _hooks.ReleaseMarker(cell);
     cell.View = nullptr;
@@ -159,6 +172,7 @@ void EditorCells::DrawMarked(EditorCell& cell, EditorObjectType type)
 {
     if (cell.ObjectType == type)
         return;
+    const Batch batch(*this);
     Erase(cell);
     cell.ObjectType = type;
     cell.View = _hooks.TakeMarker ? _hooks.TakeMarker(cell) : nullptr;
@@ -178,6 +192,7 @@ void EditorCells::DrawKey(EditorCell& cell)
 
 void EditorCells::DrawMob(EditorCell& cell, ColorType color)
 {
+    const Batch batch(*this);
     if (cell.ObjectType != EditorObjectType::Mob)
         Erase(cell);
     cell.Color = color;
@@ -191,8 +206,12 @@ void EditorCells::DrawMob(EditorCell& cell, ColorType color)
 
 void EditorCells::DrawLava(EditorCell& cell)
 {
+    if (cell.ObjectType == EditorObjectType::Lava)
+        return;
+    const Batch batch(*this);
     Erase(cell);
     cell.ObjectType = EditorObjectType::Lava;
+    _isLavaChanged = true;
 }
 
 bool EditorCells::Move(EditorCell& from, EditorCell& to)
@@ -201,6 +220,9 @@ bool EditorCells::Move(EditorCell& from, EditorCell& to)
         return false;
     if (from.ObjectType == EditorObjectType::Mob && to.GridPosition.y != 0)
         return false;
+    const Batch batch(*this);
+    if (from.ObjectType == EditorObjectType::Lava)
+        _isLavaChanged = true;
     to.ObjectType = from.ObjectType;
     to.Color = from.Color;
     to.View = std::exchange(from.View, nullptr);
@@ -212,12 +234,14 @@ bool EditorCells::Move(EditorCell& from, EditorCell& to)
 
 void EditorCells::Clear()
 {
+    const Batch batch(*this);
     for (int i = 0; i < MaxIndex(); ++i)
         Erase(At(i));
 }
 
 std::vector<std::string> EditorCells::Load(const Game::DataTypes::RoadData& road)
 {
+    const Batch batch(*this);
     std::vector<std::string> outside;
     for (size_t i = 0; i < road.Objects().size(); ++i) {
         const LevelObjectData& object = road.Objects()[i];

@@ -116,8 +116,24 @@ public:
 
     Engine::Signal<Engine::Vec3> CellPressed;
     Engine::Signal<Engine::Vec3> CellEnter;
+    /// Which cells hold lava has changed, however it came about: drawn, erased, overdrawn, moved, a
+    /// road cleared or shortened. Raised once for each operation, after it, so the pit is always
+    /// redrawn from the cells as they are.
+    Engine::Signal<> LavaChanged;
 
 private:
+    /// Raises LavaChanged once when the outermost batch ends, if lava changed within it.
+    class Batch {
+    public:
+        explicit Batch(EditorCells& cells) : _cells(cells) { ++_cells._batches; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        EditorCells& _cells;
+    };
+
     void DrawMarked(EditorCell& cell, EditorObjectType type);
     void DisposeCell(EditorCell& cell);
 
@@ -126,6 +142,8 @@ private:
     EditorCellHooks _hooks;
     /// [row][column][level].
     std::vector<std::vector<std::vector<EditorCell>>> _rows;
+    int _batches = 0;
+    bool _isLavaChanged = false;
 };
 
 } // namespace LevelEditor::Data

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace LevelEditor::Data;
@@ -207,6 +208,33 @@ TEST(EditorGrid, ARoadOpensSavesBackInGridOrderWithItsLavaAndNamesWhatLiesOutsid
     grid.cells.Clear();
     EXPECT_EQ(grid.Saved(), "");
     EXPECT_EQ(grid.markers, 0);
+}
+
+TEST(EditorGrid, EveryChangeOfTheLavaCellsIsAnnouncedOnceAndNoOtherChangeIs)
+{
+    Grid grid;
+    grid.cells.SetTotalRows(9);
+    int redraws = 0;
+    grid.cells.LavaChanged.AddListener([&] { ++redraws; });
+    const auto count = [&](const std::function<void()>& action) {
+        redraws = 0;
+        action();
+        return redraws;
+    };
+    EditorCells& cells = grid.cells;
+    EXPECT_EQ(count([&] { cells.DrawLava(cells.GetCell(0, 0, 8)); }), 1);
+    EXPECT_EQ(count([&] { cells.DrawLava(cells.GetCell(0, 0, 8)); }), 0) << "already lava";
+    EXPECT_EQ(count([&] { cells.DrawGem(cells.GetCell(4, 0, 0)); }), 0);
+    EXPECT_EQ(count([&] { cells.DrawMob(cells.GetCell(4, 0, 0), ColorType::First); }), 0);
+    EXPECT_EQ(count([&] { cells.Move(cells.GetCell(0, 0, 8), cells.GetCell(4, 0, 8)); }), 1) << "moved";
+    EXPECT_EQ(count([&] { cells.DrawGem(cells.GetCell(4, 0, 8)); }), 1) << "overdrawn";
+    EXPECT_EQ(count([&] { cells.DrawLava(cells.GetCell(0, 0, 8)); }), 1);
+    EXPECT_EQ(count([&] { cells.DrawLava(cells.GetCell(0, 0, 4)); }), 1);
+    EXPECT_EQ(count([&] { cells.SetTotalRows(5); }), 1) << "the road shortened past its lava";
+    EXPECT_FALSE(cells.IsLava(0, 8));
+    EXPECT_EQ(count([&] { cells.SetTotalRows(9); }), 0);
+    EXPECT_EQ(count([&] { cells.Clear(); }), 1);
+    EXPECT_EQ(count([&] { cells.Clear(); }), 0);
 }
 
 } // namespace
