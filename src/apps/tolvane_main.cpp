@@ -27,15 +27,6 @@ struct Options {
     std::string edition = "china";
 };
 
-std::string DefaultDataFolder()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/tolvane";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/tolvane";
-    return "tolvane";
-}
-
 [[noreturn]] void Refuse(const std::string& problem)
 {
     fmt::print(stderr, "tolvane: {}\n", problem);
@@ -47,7 +38,7 @@ std::string DefaultDataFolder()
 int main(int argc, char** argv)
 {
     Options options;
-    options.dataFolder = DefaultDataFolder();
+    options.dataFolder = GameScenes::DefaultDataFolder("tolvane");
     bool wantsVersion = false;
     CLI::App cli("Tolvane: run down the road, grow on your colour, break the walls, punch the boss.",
                  "tolvane");

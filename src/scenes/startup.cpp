@@ -1,17 +1,20 @@
 #include "scenes/startup.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/resources.h"
 #include "game/data/game_flags.h"
 #include "game/data/level_checks.h"
 #include "host/stand_in.h"
+#include "scenes/editor/editor_scene.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace GameScenes {
@@ -32,6 +35,15 @@ std::string CheckCommandLine(const std::string& size, const std::string& assetsF
     return {};
 }
 
+std::string DefaultDataFolder(const std::string& program)
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/" + program;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/" + program;
+    return program;
+}
+
 std::string RegisterScenes(const StartupOptions& options)
 {
     using Game::DataTypes::GameFlags;
@@ -42,9 +54,21 @@ std::string RegisterScenes(const StartupOptions& options)
     Host::InstallStandIn(options.hostFile.empty() ? Engine::Resources::FilePath("hosts/default.json")
                                                   : options.hostFile);
     // The levels and the builder's settings, checked before anything is played.
-    Game::ValidateLevels(*Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"),
-                         *Game::Configs::LoadSettings<Game::Configs::BuildLevelSettings>(),
-                         *Game::Configs::LoadSettings<Game::Configs::HeroSettings>());
+    const auto validate = [] {
+        Game::ValidateLevels(*Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"),
+                             *Game::Configs::LoadSettings<Game::Configs::BuildLevelSettings>(),
+                             *Game::Configs::LoadSettings<Game::Configs::HeroSettings>());
+    };
+    if (options.isAuthoringTool) {
+        try {
+            validate();
+        } catch (const Engine::FileError& error) {
+            Engine::Log::Warning("The game would refuse this level database: {}", error.what());
+        }
+        Engine::Scenes::Register(EditorSceneName, BuildEditorScene);
+    } else {
+        validate();
+    }
     Engine::Scenes::Register(LoaderSceneName, BuildLoaderScene);
     Engine::Scenes::Register(MainSceneName, BuildMainScene);
     return LoaderSceneName;

@@ -12,7 +12,14 @@ struct StartupOptions {
     std::string hostFile;
     bool isDeveloperBuild = false;
     bool isChineseEdition = true;
+    /// The level editor's program: the editor's scenes are registered too, and a level database that
+    /// the game would refuse is only warned about, so that the designer can open it and mend it.
+    bool isAuthoringTool = false;
 };
+
+/// Where a program keeps its preferences and log unless told otherwise: $XDG_DATA_HOME/<program>, else
+/// ~/.local/share/<program>, else a folder of that name here.
+std::string DefaultDataFolder(const std::string& program);
 
 /// The checks that the game and the automatic player make of their command lines: a size "WxH" in
 /// pixels, an assets folder that exists, and a host file, when one is named, that exists. The first
@@ -21,7 +28,7 @@ std::string CheckCommandLine(const std::string& size, const std::string& assetsF
                              const std::string& hostFile, Engine::Vec2& pixels);
 
 /// Sets the build's flags, installs the stand-in host, registers every scene, and returns the name of
-/// the scene to start with. Throws Engine::FileError when a file it reads is missing or wrong.
+/// the game's first scene. Throws Engine::FileError when a file it reads is missing or wrong.
 std::string RegisterScenes(const StartupOptions& options);
 
 } // namespace GameScenes

@@ -67,6 +67,11 @@ void Scenes::Register(const std::string& name, std::function<void(Entity&)> buil
     TheStage().builders[name] = std::move(build);
 }
 
+bool Scenes::IsRegistered(const std::string& name)
+{
+    return TheStage().builders.contains(name);
+}
+
 std::shared_ptr<SceneOperation> Scenes::Load(const std::string& name, LoadMode mode)
 {
     auto operation = TheStage().operations.emplace_back(std::make_shared<SceneOperation>());

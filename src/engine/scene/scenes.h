@@ -61,6 +61,7 @@ public:
     /// The function adds the scene's top entities to the root that it is given. If it throws, the
     /// error is logged and the load fails.
     static void Register(const std::string& name, std::function<void(Entity& root)> build);
+    static bool IsRegistered(const std::string& name);
 
     static std::shared_ptr<SceneOperation> Load(const std::string& name, LoadMode mode);
     /// Builds the scene, but holds it back until the operation is activated.
