@@ -44,6 +44,9 @@ void EditorFrontViewController::OnInitialized()
 
 void EditorFrontViewController::Refresh()
 {
+    // The toolbar announces its snaps as it starts, which may be before these buttons are made.
+    if (_buttons.empty())
+        return;
     const float scale = _cameras.GetCanvasScaleForCamera(EditorCameraType::Front);
     _view.Grid().columns = Data::EditorCells::LayoutColumns(_model.SnapX);
     _view.Grid().cellSize = {scale * _settings.SegmentStepX * _model.SnapX, scale * _settings.SegmentStepY};
