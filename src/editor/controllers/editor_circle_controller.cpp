@@ -1,5 +1,6 @@
 #include "editor/controllers/editor_circle_controller.h"
 
+#include "editor/cameras/editor_camera_service.h"
 #include "editor/data/editor_events.h"
 #include "editor/views/editor_canvas_view.h"
 #include "editor/views/editor_circle_canvas_view.h"
@@ -17,8 +18,9 @@ using Game::DataTypes::LevelSegmentType;
 EditorCircleController::EditorCircleController(Data::EditorModel& model, Data::EditorSettings& settings,
                                                Views::EditorCanvasView& canvas,
                                                Views::EditorLevelView& levelView,
-                                               Game::DataTypes::LevelsData& levels)
-    : _model(model), _levels(levels)
+                                               Game::DataTypes::LevelsData& levels,
+                                               Services::EditorCameraService& cameras)
+    : _model(model), _levels(levels), _cameras(cameras)
 {
     _overlay = &settings.CircleCanvasTemplate.Instantiate(&canvas.TopView().GetEntity());
     _view = &settings.CircleTemplate.Instantiate(&levelView.Content());
@@ -43,6 +45,17 @@ void EditorCircleController::OnDispose()
     // A segment disposed with its tree (the scene closing) leaves its views to the scene.
     _view = nullptr;
     _overlay = nullptr;
+}
+
+void EditorCircleController::OnLateUpdate(float /*deltaTime*/)
+{
+    if (!_view)
+        return;
+    const Engine::Vec3 centre = _view->GetEntity().Position() + Engine::Vec3(0, 0, _view->Size() * 0.5f);
+    Engine::Entity& overlay = _overlay->GetEntity();
+    Engine::Vec3 position = overlay.Position();
+    position.y = _cameras.WorldToCanvasPosition(Data::EditorCameraType::Top, centre).y;
+    overlay.SetPosition(position);
 }
 
 void EditorCircleController::ShowType()

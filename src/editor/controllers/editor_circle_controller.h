@@ -8,6 +8,9 @@
 
 #include <array>
 
+namespace LevelEditor::Services {
+class EditorCameraService;
+}
 namespace LevelEditor::Views {
 class EditorCanvasView;
 class EditorCircleCanvasView;
@@ -28,7 +31,7 @@ public:
 
     EditorCircleController(Data::EditorModel& model, Data::EditorSettings& settings,
                            Views::EditorCanvasView& canvas, Views::EditorLevelView& levelView,
-                           Game::DataTypes::LevelsData& levels);
+                           Game::DataTypes::LevelsData& levels, Services::EditorCameraService& cameras);
 
     Views::EditorCircleView& View() const { return *_view; }
     Views::EditorCircleCanvasView& Overlay() const { return *_overlay; }
@@ -41,6 +44,7 @@ public:
 private:
     void OnInitialized() override;
     void OnDispose() override;
+    void OnLateUpdate(float deltaTime) override;
     void ShowType();
     void Switch(int step);
     void OnValueChanged(int32_t value);
@@ -49,6 +53,7 @@ private:
 
     Data::EditorModel& _model;
     Game::DataTypes::LevelsData& _levels;
+    Services::EditorCameraService& _cameras;
     Views::EditorCircleView* _view = nullptr;
     Views::EditorCircleCanvasView* _overlay = nullptr;
     int _segmentTypeIndex = 0;

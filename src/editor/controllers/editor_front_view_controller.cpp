@@ -5,6 +5,7 @@
 #include "editor/data/editor_cells.h"
 #include "editor/data/editor_events.h"
 #include "editor/views/editor_front_view.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/entity.h"
 
 namespace LevelEditor::Controllers {
@@ -47,7 +48,11 @@ void EditorFrontViewController::Refresh()
     // The toolbar announces its snaps as it starts, which may be before these buttons are made.
     if (_buttons.empty())
         return;
-    const float scale = _cameras.GetCanvasScaleForCamera(EditorCameraType::Front);
+    float scale = _cameras.GetCanvasScaleForCamera(EditorCameraType::Front);
+    // The camera's scale is in screen pixels; the grid is laid out in its canvas's units.
+    if (const auto* canvas = _view.Grid().GetEntity().FindInParents<Engine::Ui::Canvas>();
+        canvas && canvas->ScaleFactor() > 0)
+        scale /= canvas->ScaleFactor();
     _view.Grid().columns = Data::EditorCells::LayoutColumns(_model.SnapX);
     _view.Grid().cellSize = {scale * _settings.SegmentStepX * _model.SnapX, scale * _settings.SegmentStepY};
     for (int x = 0; x < _settings.MaxX; ++x)

@@ -10,6 +10,7 @@
 #include "editor/views/editor_markers.h"
 #include "editor/views/editor_road_canvas_view.h"
 #include "editor/views/editor_road_view.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/entity.h"
@@ -186,7 +187,11 @@ void EditorRoadController::UpdateGrid()
             if (auto* button = _cells->GetCell(x, 0, z).Button)
                 button->GetEntity().SetActive(Data::EditorCells::IsTopButtonVisible(
                     x, z, _model.ActiveTool, _model.SnapX, _model.SnapZ));
-    const float scale = _cameras.GetCanvasScaleForCamera(EditorCameraType::Top);
+    float scale = _cameras.GetCanvasScaleForCamera(EditorCameraType::Top);
+    // The camera's scale is in screen pixels; the grid is laid out in its canvas's units.
+    if (const auto* canvas = _overlay->Grid().GetEntity().FindInParents<Engine::Ui::Canvas>();
+        canvas && canvas->ScaleFactor() > 0)
+        scale /= canvas->ScaleFactor();
     _overlay->Grid().columns = Data::EditorCells::LayoutColumns(snapX);
     _overlay->Grid().cellSize = {snapX * scale * _settings.SegmentStepX,
                                  snapZ * scale * _settings.SegmentStepZ};

@@ -96,6 +96,7 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     rect.SetSizeDelta({0, 0});
     Entity& gridEntity = overlay.AddChild("Grid");
     auto& grid = gridEntity.Add<GridLayoutGroup>();
+    grid.spacing = {2, 2};
     auto& fitter = gridEntity.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
 
@@ -259,6 +260,7 @@ void BuildEditorTrack(Entity& world, Entity& interface, Entity& views)
     }
     Entity& frontGrid = frontOverlay.AddChild("Grid");
     auto& grid = frontGrid.Add<GridLayoutGroup>();
+    grid.spacing = {2, 2};
     auto& fitter = frontGrid.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
     frontOverlay.Add<EditorFrontView>({._grid = grid});
