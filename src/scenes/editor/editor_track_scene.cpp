@@ -19,6 +19,7 @@
 #include "scenes/templates/level_templates.h"
 #include "scenes/templates/track_meshes.h"
 #include "scenes/widgets.h"
+#include "sdk/game_manager.h"
 
 using namespace Engine;
 using namespace Engine::Ui;
@@ -242,6 +243,12 @@ EditorRoadView& BuildRoad(Entity& road)
 
 void BuildEditorTrack(Entity& world, Entity& interface, Entity& views)
 {
+    // The play-test loads the game scene from the persistent helper, which outlives both scenes.
+    if (!GameManager::Instance()) {
+        Entity& manager = Entity::Create("GameManager");
+        manager.MakePersistent();
+        manager.Add<GameManager>();
+    }
     Entity& level = world.AddChild("Level");
     Entity& end = level.AddChild("End");
     AddShape(end, "Line", MeshShapes::Box({4, 0.1f, 0.3f}), Desk::Selected, {0, 0.05f, 0});
@@ -264,8 +271,9 @@ void BuildEditorTrack(Entity& world, Entity& interface, Entity& views)
     auto& fitter = frontGrid.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
     frontOverlay.Add<EditorFrontView>({._grid = grid});
-    overlays.Add<EditorCanvasView>(
-        {._rect = RectOf(overlays), ._topView = RectOf(topOverlay), ._frontView = RectOf(frontOverlay)});
+    // The whole interface gives way to the game during a play-test; Space still ends it.
+    interface.Add<EditorCanvasView>(
+        {._rect = RectOf(interface), ._topView = RectOf(topOverlay), ._frontView = RectOf(frontOverlay)});
 }
 
 void SetEditorTrackTemplates(LevelEditor::Data::EditorSettings& settings,
