@@ -23,7 +23,8 @@ struct Options {
     std::string dataFolder;
     std::string assetsFolder = TOLVANE_ASSETS;
     std::string hostFile;
-    std::string size = "1600x900";
+    /// Landscape for the editor and the capture tools, portrait for the game.
+    std::string size;
     bool isVerbose = false;
     std::string edition = "china";
     std::string scene = "editor";
@@ -60,7 +61,8 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--assets", options.assetsFolder, "the game's assets folder")->capture_default_str();
     cli.add_option("--host", options.hostFile, "what the stand-in SDK answers, a JSON file of assets/hosts");
-    cli.add_option("--size", options.size, "the window's size in pixels, WxH")->capture_default_str();
+    cli.add_option("--size", options.size,
+                   "the window's size in pixels, WxH (1600x900; 540x960 for the game)");
     cli.add_flag("--verbose", options.isVerbose, "show the whole log on the terminal");
     cli.add_flag("--version", wantsVersion, "print the version and stop");
     cli.add_option("--edition", options.edition, "which edition to run")
@@ -80,6 +82,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (options.size.empty())
+        options.size = options.scene == "main" ? "540x960" : "1600x900";
     Vec2 screenSize;
     if (const std::string problem =
             GameScenes::CheckCommandLine(options.size, options.assetsFolder, options.hostFile, screenSize);

@@ -3,6 +3,8 @@
 #include "engine/math/numbers.h"
 #include "engine/scene/entity.h"
 
+#include <cmath>
+
 namespace LevelEditor::Views {
 
 Engine::Camera* EditorCameraView::GetCameraByType(Data::EditorCameraType type) const
@@ -21,8 +23,9 @@ void EditorCameraView::Update()
     if (_currentPosition == _targetPosition)
         return;
     const float next = Engine::SmoothStep(_currentPosition, _targetPosition, 0.25f);
-    // Once a step is too small to move the float, the glide has arrived.
-    _currentPosition = next == _currentPosition ? _targetPosition : next;
+    // A glide only ever halves toward its target, so it arrives once it is closer than anyone can see.
+    constexpr float Arrived = 1e-4f;
+    _currentPosition = std::abs(_targetPosition - next) < Arrived ? _targetPosition : next;
     Engine::Entity& camera = _perspectiveCamera.GetEntity();
     Engine::Vec3 position = camera.Position();
     position.z = _currentPosition;

@@ -6,7 +6,7 @@
 
 /// The editor's four cameras. The navigator and top cameras look down on the track (screen up is +z),
 /// the front camera looks along it, and the perspective camera glides to the z it is sent to: each
-/// frame it covers 0.15625 of the way left (a smooth step at 0.25).
+/// frame it covers 0.15625 of the way left (a smooth step at 0.25), and it arrives within 0.0001.
 namespace LevelEditor::Views {
 
 struct EditorCameraViewParts {

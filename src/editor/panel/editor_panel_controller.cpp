@@ -32,7 +32,11 @@ EditorPanelController::EditorPanelController(Views::EditorPanelView& view, Data:
 void EditorPanelController::OnInitialized()
 {
     UpdateSnap();
-    SelectTool(EditorTool(Engine::Preferences::GetInt(LastToolKey, static_cast<int>(EditorTool::Mob))));
+    // A stored number that names no tool counts as none stored.
+    const int stored = Engine::Preferences::GetInt(LastToolKey, static_cast<int>(EditorTool::Mob));
+    const bool isTool =
+        stored >= static_cast<int>(EditorTool::Cursor) && stored <= static_cast<int>(EditorTool::Lava);
+    SelectTool(isTool ? EditorTool(stored) : EditorTool::Mob);
 }
 
 void EditorPanelController::SelectTool(EditorTool tool)

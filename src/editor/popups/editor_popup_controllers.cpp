@@ -75,7 +75,8 @@ void EditorOpenLevelPopupController::ChooseType(LevelType type)
     _levelType = type;
     _view.SelectType(type);
     const int32_t count = RebuildList();
-    _view.SelectLevel(std::clamp(_model.LevelNumber, 0, count));
+    // The open level's button, or the last one when the open level lies beyond this type's list.
+    _view.SelectLevel(count == 0 ? 0 : std::clamp(_model.LevelNumber, 0, count - 1));
 }
 
 /// The number of levels listed.

@@ -16,6 +16,7 @@
 #include "editor/views/editor_front_view.h"
 #include "editor/views/editor_level_view.h"
 #include "editor/views/editor_markers.h"
+#include "engine/core/log.h"
 #include "game/data/game_flags.h"
 #include "game/data/levels_data.h"
 #include "game/world/lava/editor_lava_mesh_generator.h"
@@ -83,6 +84,7 @@ void EditorContext::OnInitialized()
 {
     Game::DataTypes::GameFlags::IsLevelEditorMode() = true;
     CreateLazySingletonControllers();
+    Engine::Log::Info("The level editor is ready");
 }
 
 } // namespace LevelEditor

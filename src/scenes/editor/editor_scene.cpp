@@ -38,7 +38,6 @@ constexpr Color Button = Color::Rgb(0x3C3F46);
 constexpr Color Selected = Color::Rgb(0x4A78C9);
 constexpr Color Text = Color::Rgb(0xE4E6EB);
 constexpr Color Hint = Color::Rgb(0x9AA0AA);
-constexpr Color Shade = Color::Rgb(0x000000, 0.45f);
 constexpr Color ViewBackground = Color::Rgb(0x33363C);
 } // namespace Desk
 
@@ -136,12 +135,15 @@ LevelTypeButtons AddLevelTypeButtons(Entity& card, float y)
     return buttons;
 }
 
-/// A shaded screen with a card in the middle; hidden until its controller shows it.
+/// A framed card in the middle of the screen, hidden until its controller shows it. Nothing shades
+/// the rest: a popup leaves the editor working around it.
 Entity& AddPopupCard(Entity& popups, const std::string& name, const std::string& title, Vec2 size,
                      Entity*& card)
 {
     Entity& popup = AddArea(popups, name, {0, 0}, {1, 1});
-    AddFill(popup, Desk::Shade);
+    // A soft shadow lifts the card off whatever it covers, another popup included.
+    AddFill(AddPanel(popup, "Shadow", {8, -10}, size + Vec2(12, 12)), Color::Rgb(0, 0.35f))
+        .SetRaycastTarget(false);
     card = &AddPanel(popup, "Card", {}, size);
     AddFill(*card, Desk::Panel);
     FrameAndTitle(*card, title);
