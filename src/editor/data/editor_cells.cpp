@@ -39,9 +39,10 @@ EditorCells::EditorCells(int maxX, int maxY, EditorCellHooks hooks)
 
 EditorCells::~EditorCells()
 {
-    // Nobody is left to redraw for.
+    // A grid outlived by nothing: its buttons and markers belong to the scene, which may be gone
+    // already, so they are not handed back, and nobody is left to redraw for.
+    _hooks = {};
     LavaChanged.Clear();
-    SetTotalRows(0);
 }
 
 EditorCells::Batch::~Batch()

@@ -145,7 +145,7 @@ TEST(EditorGrid, ToolsReplaceWhatACellHoldsAndGiveItsMarkerBack)
     grid.cells.Erase(cell);
     EXPECT_EQ(cell.ObjectType, EditorObjectType::None);
 
-    // Shortening the road disposes its last rows, markers and buttons; the grid's end the rest.
+    // Shortening the road disposes its last rows, markers and buttons.
     grid.cells.DrawGem(grid.cells.GetCell(0, 2, 4));
     grid.cells.DrawGem(grid.cells.GetCell(0, 2, 0));
     EXPECT_EQ(grid.buttons, 5 * 9);
