@@ -7,6 +7,7 @@
 #include "game/data/game_flags.h"
 #include "game/data/level_checks.h"
 #include "host/stand_in.h"
+#include "scenes/capture/capture_scenes.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/main_scene.h"
@@ -71,6 +72,7 @@ std::string RegisterScenes(const StartupOptions& options)
     }
     Engine::Scenes::Register(LoaderSceneName, BuildLoaderScene);
     Engine::Scenes::Register(MainSceneName, BuildMainScene);
+    RegisterCaptureScenes();
     return LoaderSceneName;
 }
 

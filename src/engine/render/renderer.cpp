@@ -145,24 +145,6 @@ MaterialProperties Defaults()
     return defaults;
 }
 
-void WritePng(const Texture& picture, const std::string& path)
-{
-    const int width = picture.Width();
-    const int height = picture.Height();
-    std::vector<uint8_t> rows(picture.Pixels().size());
-    const auto rowBytes = static_cast<size_t>(width) * 4;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(rows.data() + static_cast<size_t>(height - 1 - row) * rowBytes,
-                    picture.Pixels().data() + static_cast<size_t>(row) * rowBytes, rowBytes);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        rows.data(), width, height, 32, static_cast<int>(rowBytes), SDL_PIXELFORMAT_ABGR8888);
-    Files::MakeFolderOf(path);
-    const bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!isSaved)
-        throw FileError(path, std::string("can't be written: ") + SDL_GetError());
-}
-
 } // namespace
 
 struct Renderer::Gpu {
@@ -1047,7 +1029,7 @@ void Renderer::Draw()
 
     for (const std::string& path : ScreenCapture::TakeRequests())
         Log::CatchErrors([&] {
-            WritePng(ReadScreen(), path);
+            ScreenCapture::WritePng(ReadScreen(), path);
             Log::Info("The screen is saved to {}", path);
         });
 }

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Texture;
+}
+
 /// Pictures of the screen, as PNG files.
 namespace Engine::ScreenCapture {
 
@@ -10,6 +14,10 @@ namespace Engine::ScreenCapture {
 /// window there is no screen: it says so in a warning and returns false. A file that cannot be
 /// written is logged as an error.
 bool Save(const std::string& path);
+
+/// Writes a picture read back from the graphics card (rows from the bottom) as a PNG file, making its
+/// folder. Throws FileError when it cannot be written.
+void WritePng(const Texture& picture, const std::string& path);
 
 // For the renderer.
 

@@ -69,7 +69,9 @@
 #include "platform/regional/localization_controller.h"
 #include "ui/chest_room/chest_room_keys_counter_controller.h"
 #include "ui/chest_room/chest_room_popup_controller.h"
+#include "ui/debug/debug_console_controller.h"
 #include "ui/debug/debug_controller.h"
+#include "ui/debug/debug_panel_controller.h"
 #include "ui/hud/balance_controller.h"
 #include "ui/hud/canvas_controller.h"
 #include "ui/hud/canvas_util.h"
@@ -412,7 +414,11 @@ void GameplayContext::InstallBindings()
     // Developer tools, only in a developer build
     if (GameFlags::IsDevVersion) {
         GameFlags::Initialize(Configs::LoadSettings<Configs::DebugSettings>().get());
+        BindFromHierarchy<Views::Debug::DebugConsoleView>();
+        BindFromHierarchy<Views::Debug::DebugPanelView>();
+        BindController<Controllers::Debug::DebugConsoleController>();
         BindController<Controllers::Debug::DebugController>();
+        BindController<Controllers::Debug::DebugPanelController>();
     }
 }
 

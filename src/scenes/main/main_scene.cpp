@@ -1,6 +1,7 @@
 #include "scenes/main/main_scene.h"
 
 #include "engine/canvas/canvas.h"
+#include "game/data/game_flags.h"
 #include "scenes/main/gameplay_context.h"
 #include "scenes/main/scene_parts.h"
 
@@ -41,6 +42,11 @@ void BuildMainScene(Entity& root)
     BuildHudWidgets(hud);
     BuildChestRoomKeysCounter(hud);
     BuildInputCodePopup(hud);
+    if (Game::DataTypes::GameFlags::IsDevVersion) {
+        Entity& debug = game.AddChild("Debug");
+        debug.Add<Ui::Canvas>().SetSortingOrder(20);
+        BuildDebugObjects(debug);
+    }
 
     auto& context = game.Add<Game::GameplayContext>(camera);
     AddGameSettings(context);

@@ -61,6 +61,10 @@ void BuildCashOutButton(Engine::Entity& hud);
 /// settings cog, the developer's widgets, and the screen flash over all of them.
 void BuildHudWidgets(Engine::Entity& hud);
 
+/// The developer panel with its Open key, and the console, on the developers' canvas over the rest;
+/// the panel waits inactive for its controller, the console's content starts hidden.
+void BuildDebugObjects(Engine::Entity& debug);
+
 /// The win, revive and settings popups, on the popups' canvas; and the persistent game manager, once.
 void BuildPopupObjects(Engine::Entity& popups);
 

@@ -1,13 +1,6 @@
-#include "engine/core/type_name.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "game/data/events.h"
-#include "game/data/game_flags.h"
-#include "game/data/game_model.h"
-#include "host/stand_in.h"
-#include "scenes/main/gameplay_context.h"
-#include "scenes/main/main_scene.h"
-#include "support/engine_test.h"
+#include "ui/debug/game_scene_test.h"
 
 using namespace Engine;
 using Game::Constants::LevelType;
@@ -16,39 +9,7 @@ using Game::DataTypes::GameFlags;
 namespace {
 
 /// The game scene inside the level editor, as the editor's play-test starts it.
-class PlayTestRequest : public Testing::EngineTest {
-protected:
-    ~PlayTestRequest() override { GameFlags::IsDevVersion = false; }
-
-    void StartGameScene()
-    {
-        Host::InstallStandIn(Testing::AssetsFolder() + "/hosts/default.json");
-        Scenes::Register("Main", GameScenes::BuildMainScene);
-        Scenes::Load("Main", LoadMode::Single);
-        ASSERT_TRUE(RunUntil([this] {
-            const auto contexts = Scenes::FindAll<Game::GameplayContext>(Search::IncludeInactive);
-            context = contexts.empty() ? nullptr : contexts.front();
-            return context && context->IsInitialized();
-        }));
-        model = context->Container().GetInstance<Game::Models::GameModel>().get();
-    }
-
-    /// Whether the level loop's child of that class is switched on.
-    bool IsOn(const std::string& name) const
-    {
-        for (const auto& child : context->RootController()->Children())
-            for (const auto& grandChild : child->Children()) {
-                const Corvix::Essence::Controller& controller = *grandChild;
-                if (SimpleName(typeid(controller)) == name)
-                    return controller.IsActive();
-            }
-        ADD_FAILURE() << "no " << name;
-        return false;
-    }
-
-    Game::GameplayContext* context = nullptr;
-    Game::Models::GameModel* model = nullptr;
-};
+using PlayTestRequest = Testing::GameSceneTest;
 
 TEST_F(PlayTestRequest, PlaysTheEditorsLevelWithItsKindsControllersAndLeavesTheSaveAlone)
 {
