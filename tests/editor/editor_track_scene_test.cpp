@@ -5,8 +5,11 @@
 #include "editor/editor_test.h"
 #include "editor/views/editor_circle_view.h"
 #include "editor/views/editor_road_view.h"
+#include "engine/core/files.h"
 #include "engine/render/mesh.h"
 #include "game/data/levels_data.h"
+#include "game/data/levels_file.h"
+#include "scenes/editor/editor_levels_file.h"
 
 #include <fmt/format.h>
 
@@ -183,6 +186,22 @@ TEST_F(EditorTrackScene, SavingAnOpenedLevelUnderAnotherListCopiesItsRoadsAndLea
     const std::string copy = Stored(gemRush, LevelType::GemRush);
     EXPECT_NE(copy, before) << "new road ids";
     EXPECT_EQ(std::count(copy.begin(), copy.end(), 'R'), std::count(before.begin(), before.end(), 'R'));
+}
+
+TEST_F(EditorTrackScene, OnlyASaveConfirmedInThePopupWritesTheDatabaseFile)
+{
+    const std::string path = dataFolder / "levels.json";
+    EditorLevelsFileController::KeepFileIn(dataFolder.Path());
+    Raise(EditorEvents::SaveLevel);
+    EXPECT_FALSE(Engine::Files::Exists(path)) << "a save of its own, as a play-test makes, stays in memory";
+
+    Context().DispatchEvent(EditorEvents::SaveLevelDialog, std::function<void()>());
+    RunFrames(1);
+    Click("Popups/SaveLevelPopup/Card/Ok");
+    RunFrames(2);
+    EditorLevelsFileController::KeepFileIn({});
+    ASSERT_TRUE(Engine::Files::Exists(path));
+    EXPECT_EQ(Engine::Files::Read(path), Game::LevelsFileText(Levels()));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "editor/data/editor_events.h"
 #include "engine/core/log.h"
-#include "engine/storage/resources.h"
 #include "game/data/levels_file.h"
 
 namespace LevelEditor::Controllers {
@@ -26,7 +25,7 @@ EditorLevelsFileController::EditorLevelsFileController(Views::EditorSaveLevelPop
 
 std::string EditorLevelsFileController::FilePath()
 {
-    return Engine::Resources::FilePath("levels.json");
+    return _assetsFolder.empty() ? std::string() : _assetsFolder + "/levels.json";
 }
 
 void EditorLevelsFileController::OnInitialized()
@@ -38,6 +37,8 @@ void EditorLevelsFileController::OnInitialized()
 
 void EditorLevelsFileController::Write()
 {
+    if (FilePath().empty())
+        return;
     const auto report = Game::WriteLevelsFile(_levels, FilePath(), _buildSettings, _heroSettings);
     if (!report.Error.empty()) {
         Engine::Log::Error("The level database was not written, and the old file is as it was: {}",

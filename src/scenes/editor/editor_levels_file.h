@@ -21,7 +21,10 @@ public:
                                Game::Configs::BuildLevelSettings& buildSettings,
                                Game::Configs::HeroSettings& heroSettings);
 
-    /// Where the database is kept: "levels.json" among the assets.
+    /// The authoring tool keeps the database in this assets folder; until it is given, as in tests of
+    /// the editor scene, confirmed saves stay in memory.
+    static void KeepFileIn(std::string assetsFolder) { _assetsFolder = std::move(assetsFolder); }
+    /// "levels.json" in that folder; empty when none was given.
     static std::string FilePath();
 
 private:
@@ -33,6 +36,8 @@ private:
     Game::Configs::BuildLevelSettings& _buildSettings;
     Game::Configs::HeroSettings& _heroSettings;
     bool _isConfirmed = false;
+
+    static inline std::string _assetsFolder;
 };
 
 } // namespace LevelEditor::Controllers
