@@ -7,6 +7,7 @@
 #include "engine/core/log_output.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
+#include "scenes/editor/editor_levels_file.h"
 #include "scenes/startup.h"
 
 #include <CLI/CLI.hpp>
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
                              .isAuthoringTool = true,
                              .language = Device::UserLanguage()});
     Application::QuitOnSignals();
+    // The authoring tool keeps the level database that its designers save.
+    LevelEditor::Controllers::EditorLevelsFileController::KeepFileIn(options.assetsFolder);
     std::string first;
     try {
         first = GameScenes::RegisterScenes({.hostFile = options.hostFile,

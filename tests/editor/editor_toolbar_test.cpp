@@ -133,11 +133,15 @@ TEST_F(Toolbar, SpaceStartsAPlayTestAndStopsARunningOne)
     Model().IsSimulationMode = true;
     PressKey(Key::Space);
     PressKey(Key::Space);
-    EXPECT_EQ(TakeEvents(), (Texts{"StartSimulation", "StopSimulation", "StopSimulation"}));
+    // The level is new, so each start asks first for the save (heard before the start it answers);
+    // the stop ends the play-test, and the next Space starts again.
+    EXPECT_EQ(TakeEvents(), (Texts{"SaveLevelDialog(action)", "StartSimulation", "StopSimulation",
+                                   "SaveLevelDialog(action)", "StartSimulation"}));
     Click(std::string(Bar) + "Play");
     Click(std::string(Bar) + "New");
     Click(std::string(Bar) + "Open");
-    EXPECT_EQ(TakeEvents(), (Texts{"StartSimulation", "NewLevelDialog", "OpenLevelDialog"}));
+    EXPECT_EQ(TakeEvents(),
+              (Texts{"SaveLevelDialog(action)", "StartSimulation", "NewLevelDialog", "OpenLevelDialog"}));
 }
 
 TEST_F(Popups, SaveKeepsTheChosenTypeAndTheRequestsActionUntilTheNextRequest)
@@ -250,7 +254,9 @@ TEST_F(Popups, CreateSegmentAsksAtThePositionWithTheTypeChosenLast)
 
     Click(std::string(Bar) + "New");
     Click("Popups/NewLevelPopup/Card/Ok");
-    EXPECT_EQ(TakeEvents(), (Texts{"NewLevelDialog", "NewLevel"}));
+    // The new level's empty track is built while the request is heard.
+    EXPECT_EQ(TakeEvents(),
+              (Texts{"NewLevelDialog", "CreateSegment", "CreateSegment", "CreateSegment", "NewLevel"}));
     EXPECT_FALSE(Find("Popups/NewLevelPopup").IsActiveSelf());
 }
 

@@ -19,6 +19,7 @@ class EditorCellButton;
 namespace LevelEditor::Views {
 class EditorMobView;
 class EditorGemView;
+class EditorKeyView;
 class EditorRoadView;
 class EditorRoadCanvasView;
 class EditorCircleView;
@@ -63,6 +64,8 @@ struct EditorSettings : Game::Configs::SettingsRecord<EditorSettings> {
 
     Engine::ObjectTemplate<Views::EditorMobView> MobTemplate;
     Engine::ObjectTemplate<Views::EditorGemView> GemTemplate;
+    /// The marker of a key on a road's cell.
+    Engine::ObjectTemplate<Views::EditorKeyView> KeyTemplate;
     Engine::ObjectTemplate<Game::Views::Gameplay::LavaView> LavaTemplate;
     Engine::ObjectTemplate<Views::EditorRoadView> SegmentTemplate;
     Engine::ObjectTemplate<Views::EditorRoadCanvasView> SegmentCanvasTemplate;

@@ -13,8 +13,10 @@
 #include "engine/render/light.h"
 #include "engine/storage/resources.h"
 #include "game/data/build_level_settings.h"
+#include "game/data/hero_settings.h"
 #include "game/data/levels_data.h"
 #include "scenes/editor/editor_context.h"
+#include "scenes/editor/editor_track_scene.h"
 #include "scenes/widgets.h"
 
 using namespace Engine;
@@ -385,6 +387,7 @@ void BuildWorld(Entity& editor)
 std::shared_ptr<LevelEditor::Data::EditorSettings> LoadEditorSettings()
 {
     auto settings = Game::Configs::LoadSettings<LevelEditor::Data::EditorSettings>();
+    SetEditorTrackTemplates(*settings, *Game::Configs::LoadSettings<Game::Configs::BuildLevelSettings>());
     settings->CellButton =
         ObjectTemplate<EditorCellButton>("SegmentButton", [](Entity& cell) -> EditorCellButton& {
             RectOf(cell).SetSizeDelta({40, 40});
@@ -405,6 +408,7 @@ void BuildEditorScene(Entity& root)
     Entity& interface = editor.AddChild("Interface");
     interface.Add<Canvas>().SetReferenceSize({1920, 1080});
     BuildViews(interface);
+    BuildEditorTrack(*editor.Find("World"), interface, *interface.Find("Views"));
     BuildToolbar(interface);
 
     Entity& popups = editor.AddChild("Popups");
@@ -421,6 +425,7 @@ void BuildEditorScene(Entity& root)
     context.AddSettings(Engine::Resources::Load<Game::DataTypes::LevelsData>("levels"));
     context.AddSettings(LoadEditorSettings());
     context.AddSettings(Game::Configs::LoadSettings<Game::Configs::BuildLevelSettings>());
+    context.AddSettings(Game::Configs::LoadSettings<Game::Configs::HeroSettings>());
 }
 
 } // namespace GameScenes

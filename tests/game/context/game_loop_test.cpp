@@ -375,14 +375,20 @@ TEST_F(GameLoop, AFailedRunOffersTheRevive)
 
 TEST_F(GameLoop, TheLevelEditorLoadsNothingAndRestartsInsteadOfMovingOn)
 {
+    model.Level = 7;
+    model.SavePlayerState();
+    // The level under test, set before the stored state is loaded, outlives the load.
+    model.Level = 2;
+    model.LevelType = LevelType::GemRush;
     GameFlags::IsLevelEditorMode() = true;
     Start();
+    EXPECT_EQ(Played(), "2 1");
     EXPECT_EQ(std::ranges::find(journal.lines, "load"), journal.lines.end());
     journal.Take();
     Win();
     // The loop hears Next first and restarts the level from inside it.
     EXPECT_EQ(journal.Take(), (Testing::Texts{"restart", "next"}));
-    EXPECT_EQ(model.Level, 0);
+    EXPECT_EQ(Played(), "2 1");
     GameFlags::IsLevelEditorMode() = false;
 }
 

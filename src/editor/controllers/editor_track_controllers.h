@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editor/data/editor_model.h"
+#include "editor/data/editor_settings.h"
+#include "framework/essence/controller.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine::Ui {
+class Button;
+}
+namespace LevelEditor::Services {
+class EditorCameraService;
+}
+namespace LevelEditor::Views {
+class EditorCameraView;
+class EditorCanvasView;
+class EditorLevelView;
+} // namespace LevelEditor::Views
+
+namespace LevelEditor::Controllers {
+
+/// The add-segment buttons on the top view: one at the start of every segment and one at the end of
+/// the track, each opening the create-segment popup for its track position.
+class EditorCanvasController : public Corvix::Essence::Controller {
+public:
+    EditorCanvasController(Views::EditorCanvasView& view, Data::EditorModel& model,
+                           Data::EditorSettings& settings, Services::EditorCameraService& cameras);
+
+    const std::vector<Engine::Ui::Button*>& Buttons() const { return _buttons; }
+
+private:
+    void OnLevelSizeChanged();
+    void OnLateUpdate(float deltaTime) override;
+
+    Views::EditorCanvasView& _view;
+    Data::EditorModel& _model;
+    Data::EditorSettings& _settings;
+    Services::EditorCameraService& _cameras;
+    std::vector<Engine::Ui::Button*> _buttons;
+};
+
+/// The play-test: saves the level, hides the editor's views and opens the game scene on the level;
+/// stopping shows the views again and closes the game scene once it has loaded.
+class EditorSimulationController : public Corvix::Essence::Controller {
+public:
+    static constexpr const char* GameSceneName = "Main";
+
+    EditorSimulationController(Views::EditorCameraView& cameraView, Views::EditorCanvasView& canvasView,
+                               Views::EditorLevelView& levelView, Data::EditorModel& model);
+
+    bool IsGameLoaded() const { return _isGameLoaded; }
+
+private:
+    void StartSimulation();
+    void StopSimulation();
+    void ShowViews(bool isShown);
+    static Engine::Routine Unload(EditorSimulationController* self);
+
+    Views::EditorCameraView& _cameraView;
+    Views::EditorCanvasView& _canvasView;
+    Views::EditorLevelView& _levelView;
+    Data::EditorModel& _model;
+    bool _isGameLoaded = false;
+    /// Counts play-tests, so that a load that comes back after its play-test ended is told apart.
+    int _run = 0;
+};
+
+/// Hears the play-test's start and stop, between the editor's and the game's screen presets; the
+/// window keeps its size, so it changes nothing.
+class EditorResolutionController : public Corvix::Essence::Controller {
+public:
+    static constexpr const char* EditorPreset = "Editor";
+    static constexpr const char* GamePreset = "Game";
+
+    EditorResolutionController();
+};
+
+} // namespace LevelEditor::Controllers
