@@ -381,8 +381,13 @@ int main(int argc, char** argv)
             return 1;
         }
         if (Time::UnscaledNow() - lastProgress > StallSeconds) {
-            fmt::print(stderr, "tolvane-autoplay: nothing moved the game on for two minutes at: {}\n",
-                       lastStamp);
+            std::string shown;
+            for (const Ui::Button* button : sight.buttons)
+                shown += " " + button->GetEntity().Name();
+            fmt::print(stderr,
+                       "tolvane-autoplay: nothing moved the game on for two minutes at: {}; the buttons "
+                       "shown:{}\n",
+                       lastStamp, shown);
             return 1;
         }
         if (options.levels > 0 && attempts >= options.levels)

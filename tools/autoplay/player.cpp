@@ -168,7 +168,9 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
         hands.Release();
         return;
     }
-    if (sight.isAdvertShown) {
+    // A red-packet window over the advert is answered first: until then the advert's close button
+    // lies under it and takes no touch.
+    if (sight.isAdvertShown && !sight.isRedPacketShown) {
         // Sits the advert out, then closes it.
         hands.Release();
         if (++_advertFrames > 160)

@@ -11,6 +11,7 @@
 #include "game/world/keys/key_view.h"
 #include "game/world/lava/lava_view.h"
 #include "game/world/mobs/mob_view.h"
+#include "platform/regional/hongbao/hongbao_uis.h"
 #include "scenes/loader/loader_scene.h"
 #include "scenes/main/gameplay_context.h"
 #include "ui/chest_room/chest_room_popup_view.h"
@@ -18,7 +19,6 @@
 #include "ui/popups/guide_popup_view.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
 using namespace Engine;
@@ -26,6 +26,8 @@ using namespace Engine;
 namespace Autoplay {
 
 namespace {
+
+constexpr std::string_view RedPackets = HongbaoStarter::HongbaoUIs::ResourceName;
 
 bool IsUnder(const Entity& entity, std::string_view ancestor)
 {
@@ -148,18 +150,24 @@ Sight Look(Vec2 screenSize)
         if (IsShown(*button, screenSize)) {
             sight.buttons.push_back(button);
             sight.isAdvertShown |= IsUnder(button->GetEntity(), "AdvertCards");
+            sight.isRedPacketShown |= IsUnder(button->GetEntity(), RedPackets);
             sight.isPopupOpen |= IsUnder(button->GetEntity(), "Popups") || sight.isAdvertShown;
         }
     // A guide or an offer that is still fading in answers no touch yet, but covers the road already.
     sight.isPopupOpen |= !Scenes::FindAll<Game::Views::Canvas::GuidePopupView>().empty() ||
                          !Scenes::FindAll<Game::Views::Canvas::CharacterPopupView>().empty();
-    // The advert cards and popups lie above the interface: their buttons come first.
-    const auto isInFront = [](Ui::Button* button) {
-        return IsUnder(button->GetEntity(), "Popups") || IsUnder(button->GetEntity(), "AdvertCards");
+    // The red-packet windows lie above everything, the advert cards and popups above the interface:
+    // their buttons come first, in that order.
+    const auto layer = [](Ui::Button* button) {
+        const Entity& entity = button->GetEntity();
+        if (IsUnder(entity, RedPackets))
+            return 0;
+        return IsUnder(entity, "Popups") || IsUnder(entity, "AdvertCards") ? 1 : 2;
     };
     std::vector<Ui::Button*> ordered;
-    std::ranges::copy_if(sight.buttons, std::back_inserter(ordered), isInFront);
-    std::ranges::copy_if(sight.buttons, std::back_inserter(ordered), std::not_fn(isInFront));
+    for (const int at : {0, 1, 2})
+        std::ranges::copy_if(sight.buttons, std::back_inserter(ordered),
+                             [&](Ui::Button* button) { return layer(button) == at; });
     sight.buttons = std::move(ordered);
     return sight;
 }
