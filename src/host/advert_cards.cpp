@@ -38,12 +38,16 @@ Entity& Box(Entity& parent, const std::string& name, Color color)
     return entity;
 }
 
+constexpr int AdvertSortingOrder = 100000;
+
 } // namespace
 
 AdvertCards::AdvertCards(Entity& entity, std::shared_ptr<StandInHost> host)
     : Component(entity), _host(std::move(host))
 {
-    entity.GetOrAdd<Canvas>().SetSortingOrder(1000);
+    // A phone's advert covers the whole game, whatever the game raises above its own canvases (the red
+    // packets go over every other one, up to 10000).
+    entity.GetOrAdd<Canvas>().SetSortingOrder(AdvertSortingOrder);
 }
 
 AdvertCards::Card AdvertCards::Show(const std::string& placement, const StandInHost::Showing& showing)

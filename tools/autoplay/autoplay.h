@@ -32,9 +32,6 @@ struct Sight {
     bool isChestRoomOpen = false;
     /// An advert card is up; a rewarded one pays only when closed after its countdown.
     bool isAdvertShown = false;
-    /// A red-packet window is up. It lies above every other canvas, an advert's too, and takes every
-    /// touch on the screen until it is answered.
-    bool isRedPacketShown = false;
     Engine::Vec2 screenSize{540, 960};
     /// Where the hero stands on the screen, and where its next mobs of its own colour and of other
     /// colours are, in road metres across (x) and ahead (z) of the hero.

@@ -168,9 +168,8 @@ void Player::Act(const Sight& sight, Hands& hands, bool& focus)
         hands.Release();
         return;
     }
-    // A red-packet window over the advert is answered first: until then the advert's close button
-    // lies under it and takes no touch.
-    if (sight.isAdvertShown && !sight.isRedPacketShown) {
+    // An advert covers everything, a red-packet window too: it is sat out first.
+    if (sight.isAdvertShown) {
         // Sits the advert out, then closes it.
         hands.Release();
         if (++_advertFrames > 160)

@@ -150,22 +150,23 @@ Sight Look(Vec2 screenSize)
         if (IsShown(*button, screenSize)) {
             sight.buttons.push_back(button);
             sight.isAdvertShown |= IsUnder(button->GetEntity(), "AdvertCards");
-            sight.isRedPacketShown |= IsUnder(button->GetEntity(), RedPackets);
             sight.isPopupOpen |= IsUnder(button->GetEntity(), "Popups") || sight.isAdvertShown;
         }
     // A guide or an offer that is still fading in answers no touch yet, but covers the road already.
     sight.isPopupOpen |= !Scenes::FindAll<Game::Views::Canvas::GuidePopupView>().empty() ||
                          !Scenes::FindAll<Game::Views::Canvas::CharacterPopupView>().empty();
-    // The red-packet windows lie above everything, the advert cards and popups above the interface:
-    // their buttons come first, in that order.
+    // An advert covers everything, the red-packet windows the game, and the popups the interface: their
+    // buttons come first, in that order.
     const auto layer = [](Ui::Button* button) {
         const Entity& entity = button->GetEntity();
-        if (IsUnder(entity, RedPackets))
+        if (IsUnder(entity, "AdvertCards"))
             return 0;
-        return IsUnder(entity, "Popups") || IsUnder(entity, "AdvertCards") ? 1 : 2;
+        if (IsUnder(entity, RedPackets))
+            return 1;
+        return IsUnder(entity, "Popups") ? 2 : 3;
     };
     std::vector<Ui::Button*> ordered;
-    for (const int at : {0, 1, 2})
+    for (const int at : {0, 1, 2, 3})
         std::ranges::copy_if(sight.buttons, std::back_inserter(ordered),
                              [&](Ui::Button* button) { return layer(button) == at; });
     sight.buttons = std::move(ordered);
