@@ -5,8 +5,10 @@
 #include "editor/editor_test.h"
 #include "editor/views/editor_circle_view.h"
 #include "editor/views/editor_road_view.h"
+#include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/render/mesh.h"
+#include "engine/window/window.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_file.h"
 #include "scenes/editor/editor_levels_file.h"
@@ -205,3 +207,26 @@ TEST_F(EditorTrackScene, OnlyASaveConfirmedInThePopupWritesTheDatabaseFile)
 }
 
 } // namespace
+
+TEST_F(EditorTrackScene, APlayTestAsksForAPortraitWindowAsTallAsTheEditorsAndStoppingGivesItBack)
+{
+    Engine::Device& device = Engine::Device::Get();
+    const Engine::Vec2 editorSize = device.screenSize;
+    Engine::Window::RequestSize({});
+    // What the play-test tells once it has saved the level and hidden the views.
+    Raise(EditorEvents::SimulationStarted);
+    EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2(std::round(editorSize.y * 9 / 16), editorSize.y));
+
+    // The window has taken the game's size; a second start changes nothing.
+    device.screenSize = Engine::Window::RequestedSize();
+    Engine::Window::RequestSize({});
+    Raise(EditorEvents::SimulationStarted);
+    EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2());
+
+    Raise(EditorEvents::StopSimulation);
+    EXPECT_EQ(Engine::Window::RequestedSize(), editorSize) << "the editor's own size, not the game's";
+    device.screenSize = editorSize;
+    Engine::Window::RequestSize({});
+    Raise(EditorEvents::StopSimulation);
+    EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2()) << "a stop with no play-test";
+}

@@ -6,11 +6,15 @@
 #include "editor/views/editor_canvas_view.h"
 #include "editor/views/editor_level_view.h"
 #include "engine/canvas/button.h"
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/entity.h"
+#include "engine/window/window.h"
 #include "framework/essence/context_base.h"
 #include "game/data/events.h"
 #include "sdk/game_manager.h"
+
+#include <cmath>
 
 namespace LevelEditor::Controllers {
 
@@ -126,8 +130,25 @@ Engine::Routine EditorSimulationController::Unload(EditorSimulationController* s
 
 EditorResolutionController::EditorResolutionController()
 {
-    AddListener(EditorEvents::SimulationStarted, [] {});
-    AddListener(EditorEvents::StopSimulation, [] {});
+    AddListener(EditorEvents::SimulationStarted, &EditorResolutionController::ShowGame);
+    AddListener(EditorEvents::StopSimulation, &EditorResolutionController::ShowEditor);
+}
+
+void EditorResolutionController::ShowGame()
+{
+    if (_editorSize.x > 0)
+        return;
+    _editorSize = Engine::Device::Get().screenSize;
+    const float height = _editorSize.y;
+    Engine::Window::RequestSize({std::round(height * GameAspect), height});
+}
+
+void EditorResolutionController::ShowEditor()
+{
+    if (_editorSize.x <= 0)
+        return;
+    Engine::Window::RequestSize(_editorSize);
+    _editorSize = {};
 }
 
 } // namespace LevelEditor::Controllers

@@ -2,6 +2,7 @@
 
 #include "editor/data/editor_model.h"
 #include "editor/data/editor_settings.h"
+#include "engine/math/vectors.h"
 #include "framework/essence/controller.h"
 
 #include <string>
@@ -67,14 +68,26 @@ private:
     int _run = 0;
 };
 
-/// Hears the play-test's start and stop, between the editor's and the game's screen presets; the
-/// window keeps its size, so it changes nothing.
+/// Switches the window between the editor's landscape preset and the game's portrait one as a
+/// play-test starts and stops: the game is played as on a phone, as tall as the editor's window.
 class EditorResolutionController : public Corvix::Essence::Controller {
 public:
     static constexpr const char* EditorPreset = "Editor";
     static constexpr const char* GamePreset = "Game";
+    /// The game's width over its height.
+    static constexpr float GameAspect = 9.0f / 16.0f;
 
     EditorResolutionController();
+
+    /// The preset in force.
+    const char* Preset() const { return _editorSize.x > 0 ? GamePreset : EditorPreset; }
+
+private:
+    void ShowGame();
+    void ShowEditor();
+
+    /// The editor's window size while the game's preset is in force; zero otherwise.
+    Engine::Vec2 _editorSize;
 };
 
 } // namespace LevelEditor::Controllers

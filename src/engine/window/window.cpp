@@ -197,8 +197,32 @@ std::string Window::DriverName() const
     return SDL_GetCurrentVideoDriver();
 }
 
+namespace {
+
+Vec2& RequestedWindowSize()
+{
+    static Vec2 size;
+    return size;
+}
+
+} // namespace
+
+void Window::RequestSize(Vec2 points)
+{
+    RequestedWindowSize() = points;
+}
+
+Vec2 Window::RequestedSize()
+{
+    return RequestedWindowSize();
+}
+
 void Window::ProcessEvents(Application& application)
 {
+    if (Vec2& wanted = RequestedWindowSize(); wanted.x >= 1 && wanted.y >= 1) {
+        SDL_SetWindowSize(_sdl->window, static_cast<int>(wanted.x), static_cast<int>(wanted.y));
+        wanted = {};
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

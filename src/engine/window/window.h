@@ -69,6 +69,11 @@ public:
 
     Renderer& GetRenderer() { return *_renderer; }
 
+    /// Asks the open window to take this size in points at its next frame; with no window open,
+    /// nothing takes it. RequestedSize is the size not yet taken, or zero.
+    static void RequestSize(Vec2 points);
+    static Vec2 RequestedSize();
+
 private:
     struct Sdl;
     std::unique_ptr<Sdl> _sdl;
