@@ -72,6 +72,10 @@ int main(int argc, char** argv)
         !problem.empty())
         Refuse(problem);
 
+    if (const std::string problem = GameScenes::ClaimDataFolder(options.dataFolder); !problem.empty()) {
+        fmt::print(stderr, "tolvane: {}\n", problem);
+        return 1;
+    }
     const std::string logPath = options.dataFolder + "/tolvane.log";
     Files::MakeFolderOf(logPath);
     LogOutput log(logPath, options.isVerbose);

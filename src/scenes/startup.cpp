@@ -36,6 +36,14 @@ std::string CheckCommandLine(const std::string& size, const std::string& assetsF
     return {};
 }
 
+std::string ClaimDataFolder(const std::string& folder)
+{
+    if (Engine::Files::HoldFolder(folder, "tolvane.lock"))
+        return {};
+    return fmt::format("another copy is running on the data folder {}; close it, or give another --data-dir",
+                       folder);
+}
+
 std::string DefaultDataFolder(const std::string& program)
 {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)

@@ -27,6 +27,10 @@ std::string DefaultDataFolder(const std::string& program);
 std::string CheckCommandLine(const std::string& size, const std::string& assetsFolder,
                              const std::string& hostFile, Engine::Vec2& pixels);
 
+/// Takes the data folder for this run, making it when needed: a second copy of a program on the same
+/// folder would write over the first one's save and log. The problem as one line, or empty.
+std::string ClaimDataFolder(const std::string& folder);
+
 /// Sets the build's flags, installs the stand-in host, registers every scene, and returns the name of
 /// the game's first scene. Throws Engine::FileError when a file it reads is missing or wrong.
 std::string RegisterScenes(const StartupOptions& options);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The authoring tool's program: an unknown --scene is refused with one line and exit code 2, and the
-# editor opens in a window (drawn off screen), logs no error or warning, and quits cleanly when asked.
+# editor opens in a window (drawn off screen), refuses a second copy on its data folder, logs no error
+# or warning, and quits cleanly when asked.
 #   editor_program.sh PROGRAM ASSETS_FOLDER
 set -euo pipefail
 program=$1
@@ -25,6 +26,13 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 grep -q 'The level editor is ready' "$data/tolvane.log" || { echo "the editor did not open" >&2; cat "$data/tolvane.log" >&2; exit 1; }
+# A second copy on the same data folder would write over the first one's preferences: it is refused.
+set +e
+second=$("$program" --assets "$assets" --data-dir "$data" --scene editor 2>&1)
+code=$?
+set -e
+[ "$code" -eq 1 ] && grep -q 'another copy is running' <<<"$second" ||
+    { echo "a second editor on the same data folder gave exit code $code: $second" >&2; exit 1; }
 sleep 1
 kill -TERM "$editor"
 set +e

@@ -188,6 +188,10 @@ int main(int argc, char** argv)
     if (options.dataFolder.empty())
         options.dataFolder = FreshDataFolder();
 
+    if (const std::string problem = GameScenes::ClaimDataFolder(options.dataFolder); !problem.empty()) {
+        fmt::print(stderr, "tolvane-autoplay: {}\n", problem);
+        return 1;
+    }
     const std::string logPath = options.dataFolder + "/tolvane.log";
     Files::MakeFolderOf(logPath);
     LogOutput log(logPath, false);

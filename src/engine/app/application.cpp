@@ -21,6 +21,8 @@ namespace Engine {
 namespace {
 
 volatile std::sig_atomic_t isSignalled = 0;
+/// Real seconds between the flushes that a running game makes of its preferences by itself.
+constexpr float FlushSeconds = 1;
 
 void ReleaseWhatHasEnded()
 {
@@ -82,6 +84,11 @@ void Application::Frame(float realSeconds)
 
     routines.ResumeAtEndOfFrame();
     ReleaseWhatHasEnded();
+
+    if ((_sinceFlush += realSeconds) >= FlushSeconds) {
+        _sinceFlush = 0;
+        Preferences::Flush();
+    }
 }
 
 void Application::SetFocus(bool hasFocus)

@@ -21,7 +21,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// Runs one frame that comes the given real time after the last.
+    /// Runs one frame that comes the given real time after the last. The preferences are flushed
+    /// once a second of real time, so that a crash or a kill loses at most the last second's changes.
     void Frame(float realSeconds);
 
     /// What draws the frame, called at its drawing step, after late update and before the routines
@@ -40,6 +41,7 @@ public:
 private:
     bool _hasFocus = true;
     bool _isPaused = false;
+    float _sinceFlush = 0;
     std::function<void()> _draw;
 };
 

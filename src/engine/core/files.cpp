@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace Engine::Files {
 namespace {
@@ -51,6 +54,26 @@ void Write(const std::string& path, std::string_view contents)
         std::remove(draft.c_str());
         throw FileError(path, problem);
     }
+}
+
+bool HoldFolder(const std::string& folder, const std::string& lockName)
+{
+    const std::string path = folder + "/" + lockName;
+    static std::set<std::string> held;
+    if (held.contains(path))
+        return true;
+    MakeFolderOf(path);
+    // Left open until the process ends, which lets the lock go even after a kill.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return true;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        held.insert(path);
+        return true;
+    }
+    const bool isHeld = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return !isHeld;
 }
 
 void MakeFolderOf(const std::string& path)

@@ -24,5 +24,10 @@ void Write(const std::string& path, std::string_view contents);
 /// Makes the folders that lead to the file, as far as it can.
 void MakeFolderOf(const std::string& path);
 
+/// Takes the folder for this process until it ends, however it ends, through a lock on the named file
+/// in it. False when another process holds it; true also when the folder can't be written, where
+/// nothing is saved that a second process could overwrite.
+bool HoldFolder(const std::string& folder, const std::string& lockName);
+
 } // namespace Files
 } // namespace Engine
