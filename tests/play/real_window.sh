@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays the first level in the game's real window under Xvfb, with real mouse events: a click to
-# start, a held mouse swaying across to steer, quick clicks through the boss fight, then presses down
-# the middle of the screen until the win popup's reward has been taken and the next level is stored.
+# Plays the first level in the game's real window under Xvfb, with real mouse events, after squeezing
+# the window to almost nothing and back: a click to start, a held mouse swaying across to steer, quick
+# clicks through the boss fight, then presses down the middle of the screen until the win popup's
+# reward has been taken and the next level is stored.
 #   real_window.sh PROGRAM [SHOTS_FOLDER]
 set -euo pipefail
 program=$1
@@ -32,6 +33,11 @@ stored() { grep -qa '"Level":1[,}]' "$data"/preferences.db* 2>/dev/null; }
 
 sleep 4
 shot 1-ready
+# A window squeezed to almost nothing and given its size back plays on.
+for size in "1 1" "300 2" "2 300" "540 960"; do
+    xdotool windowsize "$window" $size
+    sleep 0.5
+done
 xdotool mousemove --window "$window" 270 620 click 1
 sleep 1
 # Steer: hold the finger down and sway it from side to side.
