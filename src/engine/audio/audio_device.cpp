@@ -55,19 +55,29 @@ float Bend(float sample)
     return std::copysign(Device::Knee + Room * std::tanh((size - Device::Knee) / Room), sample);
 }
 
-/// On the mixer's thread: bends the sum of all channels under full scale.
-void Limit(void*, Uint8* stream, int length)
-{
-    auto* samples = reinterpret_cast<float*>(stream);
-    for (int i = 0; i < length / static_cast<int>(sizeof(float)); ++i)
-        samples[i] = Bend(samples[i]);
-}
-
 } // namespace
 
 Device& Device::Get()
 {
     return PerRun<Device>();
+}
+
+void Device::Master(void* data, Uint8* stream, int length)
+{
+    auto& device = *static_cast<Device*>(data);
+    const bool isHeld = device._isHeld.load();
+    int level = device._heldLevel.load();
+    auto* samples = reinterpret_cast<float*>(stream);
+    const int count = length / static_cast<int>(sizeof(float) * Channels);
+    for (int frame = 0; frame < count; ++frame) {
+        level = isHeld ? std::max(level - 1, 0) : std::min(level + 1, FadeFrames);
+        const float gain = static_cast<float>(level) / FadeFrames;
+        for (int channel = 0; channel < Channels; ++channel) {
+            float& sample = samples[frame * Channels + channel];
+            sample = Bend(gain * sample);
+        }
+    }
+    device._heldLevel.store(level);
 }
 
 Device::Device()
@@ -92,7 +102,7 @@ Device::Device()
         Log::Warning("There is no sound: {}. The game goes on silent.", problem);
     if (_isOpen) {
         _channels.resize(static_cast<size_t>(Mix_AllocateChannels(ChannelCount)));
-        Mix_SetPostMix(Limit, nullptr);
+        Mix_SetPostMix(Master, this);
     }
 }
 
@@ -187,10 +197,17 @@ void Device::SetPaused(bool isPaused)
 {
     if (!_isOpen)
         return;
-    if (isPaused)
+    if (isPaused) {
+        // The whole sound fades out before it is held, and fades in again after.
+        _isHeld.store(true);
+        const Uint64 end = SDL_GetTicks64() + 100;
+        while (_heldLevel.load() > 0 && SDL_GetTicks64() < end)
+            SDL_Delay(1);
         Mix_Pause(-1);
-    else
+    } else {
         Mix_Resume(-1);
+        _isHeld.store(false);
+    }
 }
 
 void Device::SetMasterVolume(float)

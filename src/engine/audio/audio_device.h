@@ -16,7 +16,8 @@ namespace Engine::AudioDetail {
 ///
 /// The channels are summed as floats, and the sum is bent softly under full scale where it comes near
 /// it, so that many sounds at once never clip. A sound that is stopped or started again while it plays
-/// fades out in a few milliseconds instead of breaking off with a click.
+/// fades out in a few milliseconds instead of breaking off with a click, and so does the whole sound
+/// when it is paused, fading in again when it goes on.
 class Device {
 public:
     static constexpr int ChannelCount = 32;
@@ -53,6 +54,8 @@ private:
         float volume = 1;
     };
 
+    /// On the mixer's thread: fades the sum out and in for the pause, and bends it under full scale.
+    static void Master(void* data, Uint8* stream, int length);
     /// A channel to play on: a free one, else one that fades out after its stop; -1 when every one
     /// plays a sound that a source holds.
     int FreeChannel();
@@ -63,6 +66,9 @@ private:
     /// Per channel, the frames left of its fade out, or -1 while it is not fading; written here,
     /// read and counted down by the mixer's thread.
     std::array<std::atomic<int>, ChannelCount> _fades;
+    /// Whether the sum fades out for the pause, and how far in it is, in frames of the fade.
+    std::atomic<bool> _isHeld = false;
+    std::atomic<int> _heldLevel = 0;
     uint64_t _lastTicket = 0;
     bool _isOpen = false;
     bool _isSilent = true;

@@ -187,13 +187,18 @@ TEST_F(MixedSound, ManySoundsAtOnceBendUnderFullScaleAndOneIsLeftAlone)
     EXPECT_GT(peak, 0.95f);
 }
 
-TEST_F(MixedSound, ASoundStoppedOrStartedAgainFadesOutWithoutAClick)
+TEST_F(MixedSound, ASoundStoppedStartedAgainOrPausedFadesWithoutAClick)
 {
     AudioSource& source = Entity::Create("Speaker").Add<AudioSource>(Resources::Load<AudioClip>("tone"));
     for (int i = 0; i < 6; ++i) {
         source.Play();
         std::this_thread::sleep_for(std::chrono::milliseconds(70 + 9 * i));
     }
+    Audio::SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Audio::SetPaused(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(source.IsPlaying());
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
