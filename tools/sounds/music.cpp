@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, Bars> Tune = {
     "3 5 8 5 6 5 3 .",     "2 5 7 5 4 3 2 .",   "1 3 6 3 5 3 1 .",  "4 6 8 6 5 4 3 2",
     "3 5 8 9 8 6 5 .",     "7 5 2 5 7 8 9 .",   "8 6 3 6 8 9 10 .", "9 8 6 4 5 . . .",
     "6 . 8 6 4 6 8 .",     "5 . 8 5 3 5 8 .",   "7 . 9 7 5 7 9 .",  "8 . 10 8 6 8 10 .",
-    "11 10 8 6 8 10 11 .", "10 8 5 3 5 8 10 .", "9 . 6 4 6 9 11 9", "7 5 2 . . . . ."};
+    "11 10 8 6 8 10 11 .", "10 8 5 3 5 8 10 .", "9 . 6 4 6 9 11 9", "7 5 2 . . . 5 7"};
 
 float Step(int step)
 {
@@ -106,7 +106,6 @@ Wave Music()
     Wave loop(Samples(Length));
     for (int bar = 0; bar < Bars; ++bar) {
         const float start = static_cast<float>(bar) * Bar;
-        const bool isLast = bar == Bars - 1;
         const Chord chord = Chords[static_cast<size_t>(bar)];
         const std::array<float, 3> triad = {chord.root + 12, chord.root + 12 + (chord.minor ? 3.0f : 4.0f),
                                             chord.root + 19};
@@ -124,23 +123,18 @@ Wave Music()
 
         // Chords broken into eighths, and the bass on the beat and the off-beat before the third.
         constexpr std::array<int, 8> Pattern = {0, 1, 2, 1, 0, 1, 2, 1};
-        const int eighths = isLast ? 5 : 8;
-        for (int i = 0; i < eighths; ++i)
+        for (int i = 0; i < 8; ++i)
             Place(loop, Pluck(triad[static_cast<size_t>(Pattern[static_cast<size_t>(i)])] + 12, 0.12f, 3),
                   start + i * Eighth, 0.12f);
-        for (float beat : {0.0f, 1.0f, 1.5f, 2.0f, 3.0f}) {
-            if (isLast && beat > 2)
-                break;
+        for (float beat : {0.0f, 1.0f, 1.5f, 2.0f, 3.0f})
             Place(loop, Pluck(chord.root - 12, 0.18f, 2.5f), start + beat * Beat, 0.45f);
-        }
 
-        // Drums: kick on one and three, clap on two and four, hats on the off-beats. The last bar
-        // breathes before the loop comes round.
+        // Drums: kick on one and three, clap on two and four, hats on the off-beats. Every bar plays
+        // to its end, the last one too, and the tune leads back into its start: the loop has no gap.
         for (float beat : {0.0f, 2.0f})
             Place(loop, Kick(), start + beat * Beat, 0.55f);
         for (float beat : {1.0f, 3.0f})
-            if (!(isLast && beat > 2))
-                Place(loop, Clap(static_cast<uint32_t>(bar * 4 + beat)), start + beat * Beat, 0.22f);
+            Place(loop, Clap(static_cast<uint32_t>(bar * 4 + beat)), start + beat * Beat, 0.22f);
         for (int i = 0; i < 4; ++i)
             Place(loop, Hat(static_cast<uint32_t>(bar * 8 + i)), start + (i + 0.5f) * Beat, 0.1f);
     }

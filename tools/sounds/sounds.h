@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The game's sounds, made from nothing but arithmetic. Each effect comes with the loudness its
-/// loudest 50 ms should have, so that the set is level-matched when played in the game.
+/// loudest 0.2 s should have (in decibels, as Measure counts them), so that the set is level-matched
+/// when played in the game.
 namespace Sounds {
 
 struct Effect {

@@ -66,39 +66,4 @@ Wave ReadWave(const std::string& path)
     return wave;
 }
 
-Measure MeasureWave(const Wave& wave)
-{
-    Measure measure;
-    if (wave.empty())
-        return measure;
-    measure.seconds = static_cast<float>(wave.size()) / Rate;
-    double sum = 0;
-    for (size_t i = 0; i < wave.size(); ++i) {
-        measure.peak = std::max(measure.peak, std::abs(wave[i]));
-        sum += double(wave[i]) * wave[i];
-        if (i > 0)
-            measure.largestStep = std::max(measure.largestStep, std::abs(wave[i] - wave[i - 1]));
-    }
-    measure.rms = static_cast<float>(std::sqrt(sum / wave.size()));
-    const size_t window = std::min<size_t>(wave.size(), Rate / 20);
-    double windowSum = 0;
-    for (size_t i = 0; i < wave.size(); ++i) {
-        windowSum += double(wave[i]) * wave[i];
-        if (i >= window)
-            windowSum -= double(wave[i - window]) * wave[i - window];
-        if (i + 1 >= window)
-            measure.loudestRms = std::max(measure.loudestRms,
-                                          static_cast<float>(std::sqrt(std::max(windowSum, 0.0) / window)));
-    }
-    const size_t edge = std::min<size_t>(wave.size(), Rate / 1000);
-    for (size_t i = 0; i < edge; ++i) {
-        measure.start = std::max(measure.start, std::abs(wave[i]));
-        measure.end = std::max(measure.end, std::abs(wave[wave.size() - 1 - i]));
-    }
-    measure.first = std::abs(wave.front());
-    measure.last = std::abs(wave.back());
-    measure.seamStep = std::abs(wave.front() - wave.back());
-    return measure;
-}
-
 } // namespace Sounds

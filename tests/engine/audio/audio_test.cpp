@@ -7,7 +7,10 @@
 #include "support/engine_test.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 #include <thread>
 
 using namespace Engine;
@@ -15,8 +18,11 @@ using namespace Testing;
 
 namespace {
 
-/// A wave file of a quiet tone: 16-bit mono samples at 22050 Hz.
-std::string WaveOf(float seconds)
+/// A wave file of 16-bit mono samples at 22050 Hz, a quiet buzz unless told otherwise.
+std::string WaveOf(
+    float seconds, const std::function<float(uint32_t)>& sample = [](uint32_t i) {
+        return i % 50 < 25 ? 800.0f / 32767 : -800.0f / 32767;
+    })
 {
     const auto samples = static_cast<uint32_t>(seconds * 22050);
     std::string wave;
@@ -31,7 +37,7 @@ std::string WaveOf(float seconds)
     wave += "data";
     add(samples * 2, 4);
     for (uint32_t i = 0; i < samples; ++i)
-        add(static_cast<uint16_t>(i % 50 < 25 ? 800 : -800), 2);
+        add(static_cast<uint16_t>(static_cast<int16_t>(std::lround(sample(i) * 32767))), 2);
     return wave;
 }
 
@@ -114,6 +120,95 @@ TEST_F(Sound, EveryCallWorksWithoutASoundCard)
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_TRUE(warnings[0].starts_with("There is no sound: ")) << warnings[0];
     EXPECT_EQ(warnings[1], "The sound source on \"Speaker\" can't play while it is not running.");
+}
+
+/// What leaves the mixer, written by SDL's disk driver to a file as it plays, in real time.
+class MixedSound : public EngineTest {
+protected:
+    /// A tone of 441 Hz at 0.6 of full scale, for a second.
+    static constexpr float Height = 0.6f;
+    static constexpr float OwnStep = Height * 2 * 3.14159265f * 441 / 44100;
+
+    MixedSound()
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (assets / "mixed.raw").c_str(), 1);
+        Files::Write(assets / "audio/tone.wav", WaveOf(1, [](uint32_t i) {
+                         return Height * std::sin(2 * 3.14159265f * 441 * static_cast<float>(i) / 22050);
+                     }));
+        device.assetsFolder = assets.Path();
+        Restart();
+    }
+    ~MixedSound() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    /// Ends the run, which closes the device, and reads what it played: the left of each pair of floats.
+    std::vector<float> Played()
+    {
+        Restart();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const std::string bytes = Files::Read(assets / "mixed.raw");
+        std::vector<float> left(bytes.size() / (2 * sizeof(float)));
+        for (size_t i = 0; i < left.size(); ++i)
+            std::memcpy(&left[i], bytes.data() + i * 2 * sizeof(float), sizeof(float));
+        return left;
+    }
+
+    static float Peak(std::span<const float> samples)
+    {
+        float peak = 0;
+        for (float sample : samples)
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(MixedSound, ManySoundsAtOnceBendUnderFullScaleAndOneIsLeftAlone)
+{
+    const auto tone = Resources::Load<AudioClip>("tone");
+    Entity& speaker = Entity::Create("Speaker");
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 4; ++i)
+        sources.push_back(&speaker.Add<AudioSource>(tone));
+    EXPECT_FALSE(Audio::IsSilent());
+    sources[0]->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    for (size_t i = 1; i < sources.size(); ++i)
+        sources[i]->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+
+    const std::vector<float> played = Played();
+    const auto first = std::find_if(played.begin(), played.end(), [](float sample) { return sample != 0; });
+    ASSERT_GT(played.end() - first, 44100 / 4);
+    EXPECT_NEAR(Peak({first, first + 44100 / 8}), Height, 0.01f) << "one tone alone, as it is";
+    const float peak = Peak(played);
+    EXPECT_LT(peak, 1) << "four at 0.6 each bend under full scale";
+    EXPECT_GT(peak, 0.95f);
+}
+
+TEST_F(MixedSound, ASoundStoppedStartedAgainOrPausedFadesWithoutAClick)
+{
+    AudioSource& source = Entity::Create("Speaker").Add<AudioSource>(Resources::Load<AudioClip>("tone"));
+    for (int i = 0; i < 6; ++i) {
+        source.Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(70 + 9 * i));
+    }
+    Audio::SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Audio::SetPaused(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    const std::vector<float> played = Played();
+    ASSERT_GT(Peak(played), Height * 0.9f);
+    float largestStep = 0;
+    for (size_t i = 1; i < played.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(played[i] - played[i - 1]));
+    EXPECT_LT(largestStep, 2.5f * OwnStep) << "a tone broken off jumps by up to its height, " << Height;
 }
 
 } // namespace
