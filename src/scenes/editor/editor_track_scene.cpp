@@ -101,6 +101,7 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     auto& fitter = gridEntity.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
 
+    // Placed beside the grid as the grid is laid out.
     Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {110, 300});
     const Vec2 size{104, 38};
     Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size);
@@ -140,7 +141,8 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
                                               ._profilesButton = profiles,
                                               ._profileIcon = icon,
                                               ._profilesPanel = panel,
-                                              ._profileButtons = toggles});
+                                              ._profileButtons = toggles,
+                                              ._buttonsPanel = RectOf(side)});
 }
 
 /// The circle overlay: switch the kind left and right, the obstacle's variant, remove.
