@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using namespace Engine;
 using namespace LevelEditor;
@@ -250,7 +251,12 @@ bool Driver::Run(const std::vector<std::string>& words, const Autoplay::Sight& s
     const auto number = [&](size_t at) { return std::stoi(words.at(at)); };
 
     if (command == "play-to") {
+        static const std::set<std::string> moments{"loading", "running", "fight", "popup", "won"};
         const std::string& moment = words[1];
+        if (!moments.contains(moment)) {
+            problem = "no such moment";
+            return false;
+        }
         const Game::Models::GameModel* game = sight.model;
         using Game::Constants::HeroState;
         const bool isThere = moment == "loading" ? editor.model && editor.model->IsSimulationMode &&
@@ -260,9 +266,9 @@ bool Driver::Run(const std::vector<std::string>& words, const Autoplay::Sight& s
                                                             game->HeroState == HeroState::Punch ||
                                                             game->HeroState == HeroState::Hurt)
                              : moment == "popup"   ? game && sight.isPopupOpen
-                             : moment == "won"     ? _play.isWon
-                                                   : (problem = "no such moment: " + moment, false);
+                                                   : _play.isWon;
         if (isThere) {
+            // The finger comes off the screen before the key goes down.
             hands.Release();
             return true;
         }
