@@ -3,6 +3,7 @@
 #include "editor/controllers/editor_level_controller.h"
 #include "editor/controllers/editor_road_controller.h"
 #include "editor/editor_test.h"
+#include "editor/views/editor_canvas_view.h"
 #include "editor/views/editor_circle_view.h"
 #include "editor/views/editor_road_canvas_view.h"
 #include "editor/views/editor_road_view.h"
@@ -101,32 +102,30 @@ TEST_F(EditorTrackScene, StartsOnAnEmptyTrackLaidOutAlongZWithAnAddButtonAtEvery
     EXPECT_EQ(Model().SegmentPositions.size(), 5u);
 }
 
-TEST_F(EditorTrackScene, ARoadsButtonsAndProfilesStandBesideItsGridAtEverySnap)
+TEST_F(EditorTrackScene, ARoadsButtonsStandBesideItsGridWithinTheTopViewAtEverySnap)
 {
-    // A click on a cell of the right-hand column once landed on "+ step" as well, which stood over it.
+    // They once stood over the right-hand column of cells.
     const EditorRoadController& road = Segment<EditorRoadController>(0);
-    const auto overlaps = [](const Engine::Rect& a, const Engine::Rect& b) { return a.Overlaps(b); };
-    Engine::Entity& overlay = road.Overlay().GetEntity();
-    overlay.Find("Buttons/Profiles")->Get<Engine::Ui::Button>()->Clicked.Invoke();
+    const Engine::Rect topView =
+        Context().Container().GetInstance<Views::EditorCanvasView>()->TopView().ScreenRect();
+    Engine::Entity& buttons = *road.Overlay().GetEntity().Find("Buttons");
     for (int press = 0; press < 3; ++press) {
         RunFrames(2);
-        ASSERT_TRUE(road.Overlay().IsProfilesPanelOpen());
-        std::vector<Engine::Rect> controls;
-        for (Engine::Entity* panel : {overlay.Find("Buttons"), overlay.Find("ProfilesPanel")})
-            for (const auto& child : panel->Children())
-                controls.push_back(Engine::Ui::RectOf(*child).ScreenRect());
         int cells = 0;
-        for (int z = 0; z < road.Cells().MaxZ(); ++z)
-            for (int x = 0; x < road.Cells().MaxX(); ++x) {
-                Engine::Entity& cell = road.Cells().GetCell(x, 0, z).Button->GetEntity();
-                if (!cell.IsActiveInHierarchy())
-                    continue;
-                ++cells;
-                const Engine::Rect rect = Engine::Ui::RectOf(cell).ScreenRect();
-                for (const Engine::Rect& control : controls)
-                    EXPECT_FALSE(overlaps(rect, control))
-                        << "cell " << x << ", " << z << " at snap " << Model().SnapX;
-            }
+        for (const auto& child : buttons.Children()) {
+            const Engine::Rect control = Engine::Ui::RectOf(*child).ScreenRect();
+            EXPECT_GE(control.min.x, topView.min.x);
+            EXPECT_LE(control.Max().x, topView.Max().x) << child->Name() << " at snap " << Model().SnapX;
+            for (int z = 0; z < road.Cells().MaxZ(); ++z)
+                for (int x = 0; x < road.Cells().MaxX(); ++x) {
+                    Engine::Entity& cell = road.Cells().GetCell(x, 0, z).Button->GetEntity();
+                    if (!cell.IsActiveInHierarchy())
+                        continue;
+                    ++cells;
+                    EXPECT_FALSE(Engine::Ui::RectOf(cell).ScreenRect().Overlaps(control))
+                        << child->Name() << " over cell " << x << ", " << z << " at snap " << Model().SnapX;
+                }
+        }
         EXPECT_GT(cells, 0);
         PressKey(Engine::Key('x'));
     }

@@ -32,17 +32,19 @@ void EditorRoadCanvasView::Created()
 void EditorRoadCanvasView::LayOutGrid(int columns, Engine::Vec2 cellSize)
 {
     // Between the grid's edge and the buttons, and between the buttons and the profiles.
-    constexpr float Gap = 12;
+    constexpr float Gap = 4;
     _grid.columns = columns;
     _grid.cellSize = cellSize;
     const float gridWidth = static_cast<float>(columns) * cellSize.x +
                             static_cast<float>(std::max(columns - 1, 0)) * _grid.spacing.x;
-    const float buttonsX = gridWidth * 0.5f + Gap + _buttonsPanel.SizeDelta().x * 0.5f;
+    const float buttonsHalf = _buttonsPanel.SizeDelta().x * 0.5f;
+    const float buttonsX = gridWidth * 0.5f + Gap + buttonsHalf;
     _buttonsPanel.SetAnchoredPosition({buttonsX, _buttonsPanel.AnchoredPosition().y});
+    // The profiles open over the grid, beside the button that opens them; the cells under them do not
+    // take the pointer while they are open.
     Engine::Ui::RectTransform& profiles = Engine::Ui::RectOf(_profilesPanel);
     profiles.SetAnchoredPosition(
-        {buttonsX + _buttonsPanel.SizeDelta().x * 0.5f + Gap + profiles.SizeDelta().x * 0.5f,
-         profiles.AnchoredPosition().y});
+        {buttonsX - buttonsHalf - Gap - profiles.SizeDelta().x * 0.5f, profiles.AnchoredPosition().y});
 }
 
 bool EditorRoadCanvasView::IsProfilesPanelOpen() const

@@ -45,9 +45,9 @@ public:
 
     Engine::Ui::RectTransform& Rect() const { return _rect; }
     Engine::Ui::GridLayoutGroup& Grid() const { return _grid; }
-    /// Lays the grid out in columns of cells of that size, and keeps the road's buttons and the
-    /// profiles panel beside it on its right, clear of its cells, however wide the camera's scale and
-    /// the snap make it.
+    /// Lays the grid out in columns of cells of that size, and keeps the road's buttons beside it on its
+    /// right, clear of its cells, however wide the camera's scale and the snap make it; the profiles
+    /// panel opens over the grid, next to them.
     void LayOutGrid(int columns, Engine::Vec2 cellSize);
     /// That profile's toggle on and the others off, and its icon shown.
     void SetCurrentProfile(int32_t profile);

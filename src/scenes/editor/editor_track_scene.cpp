@@ -53,14 +53,14 @@ Text& AddCaption(Entity& parent, const std::string& text, float fontSize)
 
 /// A flat labelled button of the overlays.
 Ui::Button& AddFlatButton(Entity& parent, const std::string& name, const std::string& label, Vec2 at,
-                          Vec2 size, Image** imageOut = nullptr)
+                          Vec2 size, Image** imageOut = nullptr, float fontSize = 20)
 {
     Entity& entity = AddPanel(parent, name, at, size);
     Image& image = entity.Add<Image>();
     image.SetColor(Desk::Button);
     auto& button = entity.Add<Ui::Button>(&image);
     button.pressedOffset = 0;
-    AddCaption(entity, label, 20);
+    AddCaption(entity, label, fontSize);
     if (imageOut)
         *imageOut = &image;
     return button;
@@ -101,16 +101,17 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     auto& fitter = gridEntity.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
 
-    // Placed beside the grid as the grid is laid out.
-    Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {110, 300});
-    const Vec2 size{104, 38};
-    Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size);
-    Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size);
-    Ui::Button& clear = AddFlatButton(side, "Clear", "Clear", {0, 41}, size);
-    Ui::Button& profiles = AddFlatButton(side, "Profiles", "Profile", {0, -1}, size);
-    Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, -43}, size);
-    Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -85}, size);
-    Entity& iconEntity = AddPanel(side, "ProfileIcon", {0, -127}, {104, 30});
+    // Narrow enough for the room between the grid and the top view's edge; placed beside the grid as
+    // the grid is laid out.
+    Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {80, 300});
+    const Vec2 size{78, 38};
+    Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size, nullptr, 17);
+    Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size, nullptr, 17);
+    Ui::Button& clear = AddFlatButton(side, "Clear", "Clear", {0, 41}, size, nullptr, 17);
+    Ui::Button& profiles = AddFlatButton(side, "Profiles", "Profile", {0, -1}, size, nullptr, 17);
+    Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, -43}, size, nullptr, 17);
+    Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -85}, size, nullptr, 17);
+    Entity& iconEntity = AddPanel(side, "ProfileIcon", {0, -127}, {78, 30});
     Image& icon = iconEntity.Add<Image>();
     icon.SetColor(Desk::Selected.WithAlpha(0.35f));
     Text& iconText = AddCaption(iconEntity, "", 16);
