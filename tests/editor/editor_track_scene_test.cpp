@@ -12,7 +12,9 @@
 #include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/window/window.h"
+#include "game/data/environment_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_file.h"
 #include "scenes/editor/editor_levels_file.h"
@@ -129,6 +131,22 @@ TEST_F(EditorTrackScene, ARoadsButtonsStandBesideItsGridWithinTheTopViewAtEveryS
         EXPECT_GT(cells, 0);
         PressKey(Engine::Key('x'));
     }
+}
+
+TEST_F(EditorTrackScene, TheGamesSceneryLeavesTheTracksRoadsAndCirclesAsTheyWere)
+{
+    // A play-test's scenery paints the game's road material; the editor's track kept the game's path
+    // colour after it.
+    const auto floor =
+        Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>()->FloorMaterial.Load();
+    const Engine::Color before = floor->GetColor("_Color");
+    floor->SetColor("_Color", Engine::Color::Rgb(0xFF8800));
+    const auto floorOf = [](const Engine::Entity& entity) {
+        return entity.Get<Engine::MeshRenderer>()->materials.at(1)->GetColor("_Color");
+    };
+    EXPECT_EQ(floorOf(Segment<EditorRoadController>(0).View().GetEntity()), before);
+    EXPECT_EQ(floorOf(*Segment<EditorCircleController>(1).View().GetEntity().Find("Platform")), before);
+    floor->SetColor("_Color", before);
 }
 
 TEST_F(EditorTrackScene, ANewLevelIsSavedOnceAsANewLevelWithItsRoadsAndCirclesInTrackOrder)

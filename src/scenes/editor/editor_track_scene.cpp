@@ -175,15 +175,23 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
 }
 
 /// A circle segment: a platform as long as the circle, and one piece for each kind.
+/// The track's own copies of the road's materials: a play-test's scenery paints the game's, which the
+/// editor's roads and circles would otherwise take on and keep after it.
+std::vector<std::shared_ptr<Material>> TrackMaterials()
+{
+    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
+    return {std::make_shared<Material>(*environment->BordersMaterial.Load()),
+            std::make_shared<Material>(*environment->FloorMaterial.Load())};
+}
+
 EditorCircleView& BuildCircle(Entity& circle, float size)
 {
     auto& transform = circle.Add<EditorSegmentTransform>();
     transform.Size = size;
     const float radius = size * 0.5f;
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
     auto& platform = circle.AddChild("Platform").Add<MeshRenderer>();
     platform.mesh = TrackMeshes::Platform(radius, radius, true, true);
-    platform.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()};
+    platform.materials = TrackMaterials();
 
     const Vec3 centre{0, 0, radius};
     Entity& painter = circle.AddChild("Painter", centre);
@@ -234,10 +242,9 @@ EditorCircleView& BuildCircle(Entity& circle, float size)
 EditorRoadView& BuildRoad(Entity& road)
 {
     auto& transform = road.Add<EditorSegmentTransform>();
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
     auto& renderer = road.Add<MeshRenderer>();
     renderer.mesh = TrackMeshes::FlatRoad();
-    renderer.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()};
+    renderer.materials = TrackMaterials();
     return road.Add<EditorRoadView>(
         {._segmentTransform = transform, ._meshRenderer = renderer, ._content = road.AddChild("Content")});
 }
