@@ -474,11 +474,15 @@ bool Driver::Run(const std::vector<std::string>& words, const Autoplay::Sight& s
         return true;
     }
     if (command == "expect-same") {
+        // With "track", the track alone, whether or how it is stored.
+        const auto trackOf = [&](const std::string& text) {
+            return words.size() > 2 ? text.substr(0, text.find(';')) : text;
+        };
         const auto remembered = _remembered.find(words[1]);
         if (remembered == _remembered.end())
             problem = "nothing was remembered as " + words[1];
-        else if (const std::string now = Describe(editor); now != remembered->second)
-            problem = fmt::format("the level was\n  {}\nand is\n  {}", remembered->second, now);
+        else if (const std::string now = trackOf(Describe(editor)); now != trackOf(remembered->second))
+            problem = fmt::format("the level was\n  {}\nand is\n  {}", trackOf(remembered->second), now);
         return true;
     }
     if (command == "expect-result") {
@@ -512,7 +516,7 @@ Autoplay::Commands EditorCommands(const Play& play)
                       {"expect-editing", {0, 0}},
                       {"expect-file", {0, 0}},
                       {"remember", {1, 1}},
-                      {"expect-same", {1, 1}},
+                      {"expect-same", {1, 2}},
                       {"expect-result", {1, 1}}},
             .run =
                 [driver](const std::vector<std::string>& words, const Autoplay::Sight& sight,

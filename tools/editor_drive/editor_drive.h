@@ -63,7 +63,8 @@ class EditorCanvasView;
 ///     expect-editing        the play-test is over: the game scene gone, the editor's views back
 ///     expect-file           levels.json in the assets folder holds the database as the editor has it
 ///     remember NAME         the track and its stored level, to compare with later
-///     expect-same NAME      the track and its stored level are as remembered
+///     expect-same NAME [track]      the track and its stored level are as remembered; with track,
+///                           the track alone
 ///     expect-result WHAT    the play-test's last attempt ended so: won, or a way of losing
 namespace EditorDrive {
 
