@@ -420,6 +420,18 @@ bool Driver::Run(const std::vector<std::string>& words, const Autoplay::Sight& s
             problem = "the cell holds " + shown;
         return true;
     }
+    if (command == "expect-objects") {
+        const size_t road = static_cast<size_t>(number(1));
+        std::string wanted;
+        for (size_t i = 2; i < words.size(); ++i)
+            wanted += " " + words[i];
+        if (road >= editor.roads.size())
+            problem = fmt::format("the track has {} roads", editor.roads.size());
+        else if (const std::string held = ObjectsText(editor.roads[road]->Cells().Objects());
+                 held != (wanted == " none" ? "" : wanted))
+            problem = "the road holds" + (held.empty() ? " nothing" : held);
+        return true;
+    }
     if (command == "expect-steps") {
         const size_t road = static_cast<size_t>(number(1));
         if (road >= editor.roads.size())
@@ -510,6 +522,7 @@ Autoplay::Commands EditorCommands(const Play& play)
                       {"play-to", {1, 1}},
                       {"expect-track", {1, 1}},
                       {"expect-cell", {5, 5}},
+                      {"expect-objects", {2, 99}},
                       {"expect-steps", {2, 2}},
                       {"expect-profile", {2, 2}},
                       {"expect-variant", {2, 2}},

@@ -57,6 +57,9 @@ class EditorCanvasView;
 ///     expect-track LETTERS  the track's segments: R road, P painter, W wall, C rotating circle,
 ///                           O obstacle, G gems circle
 ///     expect-cell ROAD X Y Z WHAT   none, green, red, yellow, gem, key or lava
+///     expect-objects ROAD OBJECT...  all that the road holds, in the grid's order, or none: each
+///                           object a letter and x,y,z, A B C mobs of the three colours, K key, G gem,
+///                           L lava (as "A4,0,8")
 ///     expect-steps ROAD N   the road's length in steps
 ///     expect-profile ROAD NAME      the road's cross-section as saved (Flat, Slide ...)
 ///     expect-variant SEGMENT N      the obstacle's variant
