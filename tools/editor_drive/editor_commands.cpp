@@ -28,6 +28,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 
@@ -160,6 +161,23 @@ bool IsShownButton(const Entity& entity)
     return button && entity.IsActiveInHierarchy() && button->IsInteractable();
 }
 
+/// The shown button of that name below the entity.
+Entity* ButtonBelow(Entity& top, const std::string& name)
+{
+    std::vector<Entity*> open{&top};
+    while (!open.empty()) {
+        Entity* at = open.back();
+        open.pop_back();
+        if (!at->IsActiveInHierarchy())
+            continue;
+        if (at->Name() == name && IsShownButton(*at))
+            return at;
+        for (const auto& child : at->Children())
+            open.push_back(child.get());
+    }
+    return nullptr;
+}
+
 /// Where the editor is driven: what the scenario's steps need between frames.
 class Driver {
 public:
@@ -227,28 +245,20 @@ bool Driver::Click(Vec2 point, Autoplay::Hands& hands, int& settle)
     return true;
 }
 
-Entity* ButtonBelow(Entity& top, const std::string& name)
-{
-    std::vector<Entity*> open{&top};
-    while (!open.empty()) {
-        Entity* at = open.back();
-        open.pop_back();
-        if (!at->IsActiveInHierarchy())
-            continue;
-        if (at->Name() == name && IsShownButton(*at))
-            return at;
-        for (const auto& child : at->Children())
-            open.push_back(child.get());
-    }
-    return nullptr;
-}
-
 bool Driver::Run(const std::vector<std::string>& words, const Autoplay::Sight& sight, Autoplay::Hands& hands,
                  Autoplay::Player& player, bool& focus, int& settle, std::string& problem)
 {
     const std::string& command = words[0];
     const Editor editor = LookAtEditor();
-    const auto number = [&](size_t at) { return std::stoi(words.at(at)); };
+    // A word that is no number fails the step, and reads as 0 meanwhile.
+    const auto number = [&](size_t at) {
+        int value = 0;
+        const std::string& word = words.at(at);
+        if (const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+            error != std::errc() || end != word.data() + word.size())
+            problem = "not a number: " + word;
+        return value;
+    };
 
     if (command == "play-to") {
         static const std::set<std::string> moments{"loading", "running", "fight", "popup", "won"};
