@@ -16,6 +16,7 @@
 #include "editor_drive.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/core/device.h"
 #include "engine/core/enum_name.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
@@ -288,6 +289,11 @@ bool Driver::Run(const std::vector<std::string>& words, const Autoplay::Sight& s
     if (!editor.IsUp())
         return false;
 
+    if (command == "quit") {
+        // What the window's close button sends.
+        Device::Get().Quit();
+        return true;
+    }
     if (command == "key") {
         const auto key = KeyNamed(words[1]);
         if (!key || (words.size() > 2 && words[2] != "quick")) {
@@ -540,7 +546,8 @@ Autoplay::Commands EditorCommands(const Play& play)
                       {"expect-file", {0, 0}},
                       {"remember", {1, 1}},
                       {"expect-same", {1, 2}},
-                      {"expect-result", {1, 1}}},
+                      {"expect-result", {1, 1}},
+                      {"quit", {0, 0}}},
             .run =
                 [driver](const std::vector<std::string>& words, const Autoplay::Sight& sight,
                          Autoplay::Hands& hands, Autoplay::Player& player, bool& focus, int& settle,

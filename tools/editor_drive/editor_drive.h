@@ -69,6 +69,7 @@ class EditorCanvasView;
 ///     expect-same NAME [track]      the track and its stored level are as remembered; with track,
 ///                           the track alone
 ///     expect-result WHAT    the play-test's last attempt ended so: won, or a way of losing
+///     quit                  the window closed, as by its close button; the scenario ends there
 namespace EditorDrive {
 
 /// What the driver finds of the editor this frame; every pointer is null until the editor stands.

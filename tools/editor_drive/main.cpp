@@ -186,6 +186,7 @@ int main(int argc, char** argv)
                        Shown(sight));
             return 1;
         }
+        // A scenario may end by closing the window.
         if (script->IsDone()) {
             fmt::print("{{\"script\":\"done\",\"frames\":{}}}\n", frame);
             return 0;
