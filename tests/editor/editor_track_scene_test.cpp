@@ -3,12 +3,18 @@
 #include "editor/controllers/editor_level_controller.h"
 #include "editor/controllers/editor_road_controller.h"
 #include "editor/editor_test.h"
+#include "editor/views/editor_canvas_view.h"
 #include "editor/views/editor_circle_view.h"
+#include "editor/views/editor_road_canvas_view.h"
 #include "editor/views/editor_road_view.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/window/window.h"
+#include "game/data/environment_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_file.h"
 #include "scenes/editor/editor_levels_file.h"
@@ -96,6 +102,51 @@ TEST_F(EditorTrackScene, StartsOnAnEmptyTrackLaidOutAlongZWithAnAddButtonAtEvery
     Segment<EditorRoadController>(1).Plus();
     EXPECT_EQ(Model().PathSize, 12 + 32 + 12 + 28);
     EXPECT_EQ(Model().SegmentPositions.size(), 5u);
+}
+
+TEST_F(EditorTrackScene, ARoadsButtonsStandBesideItsGridWithinTheTopViewAtEverySnap)
+{
+    // They once stood over the right-hand column of cells.
+    const EditorRoadController& road = Segment<EditorRoadController>(0);
+    const Engine::Rect topView =
+        Context().Container().GetInstance<Views::EditorCanvasView>()->TopView().ScreenRect();
+    Engine::Entity& buttons = *road.Overlay().GetEntity().Find("Buttons");
+    for (int press = 0; press < 3; ++press) {
+        RunFrames(2);
+        int cells = 0;
+        for (const auto& child : buttons.Children()) {
+            const Engine::Rect control = Engine::Ui::RectOf(*child).ScreenRect();
+            EXPECT_GE(control.min.x, topView.min.x);
+            EXPECT_LE(control.Max().x, topView.Max().x) << child->Name() << " at snap " << Model().SnapX;
+            for (int z = 0; z < road.Cells().MaxZ(); ++z)
+                for (int x = 0; x < road.Cells().MaxX(); ++x) {
+                    Engine::Entity& cell = road.Cells().GetCell(x, 0, z).Button->GetEntity();
+                    if (!cell.IsActiveInHierarchy())
+                        continue;
+                    ++cells;
+                    EXPECT_FALSE(Engine::Ui::RectOf(cell).ScreenRect().Overlaps(control))
+                        << child->Name() << " over cell " << x << ", " << z << " at snap " << Model().SnapX;
+                }
+        }
+        EXPECT_GT(cells, 0);
+        PressKey(Engine::Key('x'));
+    }
+}
+
+TEST_F(EditorTrackScene, TheGamesSceneryLeavesTheTracksRoadsAndCirclesAsTheyWere)
+{
+    // A play-test's scenery paints the game's road material; the editor's track kept the game's path
+    // colour after it.
+    const auto floor =
+        Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>()->FloorMaterial.Load();
+    const Engine::Color before = floor->GetColor("_Color");
+    floor->SetColor("_Color", Engine::Color::Rgb(0xFF8800));
+    const auto floorOf = [](const Engine::Entity& entity) {
+        return entity.Get<Engine::MeshRenderer>()->materials.at(1)->GetColor("_Color");
+    };
+    EXPECT_EQ(floorOf(Segment<EditorRoadController>(0).View().GetEntity()), before);
+    EXPECT_EQ(floorOf(*Segment<EditorCircleController>(1).View().GetEntity().Find("Platform")), before);
+    floor->SetColor("_Color", before);
 }
 
 TEST_F(EditorTrackScene, ANewLevelIsSavedOnceAsANewLevelWithItsRoadsAndCirclesInTrackOrder)

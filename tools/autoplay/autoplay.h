@@ -70,9 +70,14 @@ struct Sight {
 
 Sight Look(Engine::Vec2 screenSize);
 
-/// A finger and the back key. A press and its release never share a frame.
+/// A finger and the back key, or, in the authoring tool, the mouse and the keyboard: the mouse's left
+/// button goes down and up as a key does and presses as a finger, as the window hands it on. A press
+/// and its release never share a frame.
 class Hands {
 public:
+    enum class Kind { Finger, Mouse };
+    explicit Hands(Kind kind = Kind::Finger) : _kind(kind) {}
+
     void Tap(Engine::Vec2 point);
     void TapButton(const Engine::Ui::Button& button);
     /// Holds the finger down and slides it to the point; the first call presses.
@@ -81,11 +86,22 @@ public:
     void Back() { PressKey(Engine::Key::Escape); }
     /// A key of the keyboard, down and up again in the next frame.
     void PressKey(Engine::Key key);
+    /// A key held down until let go, as Control is for a shortcut.
+    void HoldKey(Engine::Key key);
+    void LetGoKey(Engine::Key key);
+    /// The mouse moves with no button held.
+    void Point(Engine::Vec2 point);
+    bool IsHolding() const { return _isHolding; }
     bool IsBusy() const { return _pendingRelease || _pendingKey.has_value(); }
     /// Once a frame, before the frame runs: lets go of what the last frame pressed.
     void BeginFrame();
 
 private:
+    void Down(Engine::Vec2 point);
+    void Move(Engine::Vec2 point);
+    void Up();
+
+    Kind _kind;
     bool _isHolding = false;
     bool _pendingRelease = false;
     std::optional<Engine::Key> _pendingKey;

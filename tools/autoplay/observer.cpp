@@ -24,6 +24,8 @@ Observer::Observer()
     AddListener(LevelEvents::Completed, [this, moved] {
         _result = "won";
         moved();
+        if (won)
+            won();
     });
     AddListener(Events::LevelFailed, [this, moved](FailType failType) {
         _result = Engine::EnumName(failType);

@@ -19,6 +19,8 @@ public:
     std::function<void(const std::string& result, const std::string& after)> attemptEnded;
     /// A run has begun.
     std::function<void()> started;
+    /// The level is won; its popups follow.
+    std::function<void()> won;
     /// Anything that moves the game on.
     std::function<void()> progressed;
     /// A guide opened, with its index.

@@ -23,10 +23,34 @@ namespace Autoplay {
 
 // Hands
 
-void Hands::Tap(Vec2 point)
+void Hands::Down(Vec2 point)
 {
+    if (_kind == Kind::Mouse) {
+        InputFeed::MouseMove(point);
+        InputFeed::KeyDown(Key::Mouse);
+    }
     InputFeed::TouchDown(point);
     _at = point;
+}
+
+void Hands::Move(Vec2 point)
+{
+    if (_kind == Kind::Mouse)
+        InputFeed::MouseMove(point);
+    InputFeed::TouchMove(point);
+    _at = point;
+}
+
+void Hands::Up()
+{
+    if (_kind == Kind::Mouse)
+        InputFeed::KeyUp(Key::Mouse);
+    InputFeed::TouchUp(_at);
+}
+
+void Hands::Tap(Vec2 point)
+{
+    Down(point);
     _pendingRelease = true;
 }
 
@@ -38,18 +62,17 @@ void Hands::TapButton(const Ui::Button& button)
 void Hands::Drag(Vec2 point)
 {
     if (!_isHolding) {
-        InputFeed::TouchDown(point);
+        Down(point);
         _isHolding = true;
     } else {
-        InputFeed::TouchMove(point);
+        Move(point);
     }
-    _at = point;
 }
 
 void Hands::Release()
 {
     if (_isHolding)
-        InputFeed::TouchUp(_at);
+        Up();
     _isHolding = false;
 }
 
@@ -59,10 +82,26 @@ void Hands::PressKey(Key key)
     _pendingKey = key;
 }
 
+void Hands::HoldKey(Key key)
+{
+    InputFeed::KeyDown(key);
+}
+
+void Hands::LetGoKey(Key key)
+{
+    InputFeed::KeyUp(key);
+}
+
+void Hands::Point(Vec2 point)
+{
+    InputFeed::MouseMove(point);
+    _at = point;
+}
+
 void Hands::BeginFrame()
 {
     if (_pendingRelease)
-        InputFeed::TouchUp(_at);
+        Up();
     if (_pendingKey)
         InputFeed::KeyUp(*_pendingKey);
     _pendingRelease = false;

@@ -22,8 +22,6 @@ namespace Autoplay {
 
 namespace {
 
-/// Frames to let a screen settle after a touch, so that the next step sees what it brought.
-constexpr int SettleFrames = 40;
 /// How long a step waits for what may not come.
 constexpr double MaybeSeconds = 5;
 /// Longer than a rewarded advert runs.
@@ -109,7 +107,7 @@ std::optional<double> FirstNumber(const std::string& text)
 
 } // namespace
 
-Script Script::Read(const std::string& path)
+Script Script::Read(const std::string& path, Commands extra)
 {
     std::ifstream file(path);
     if (!file)
@@ -136,6 +134,7 @@ Script Script::Read(const std::string& path)
                                                                            {"expect-stored", {2, 99}},
                                                                            {"expect-stored-match", {2, 99}}};
     Script script;
+    script._commands = std::move(extra);
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (const size_t hash = line.find('#'); hash != std::string::npos)
@@ -146,9 +145,14 @@ Script Script::Read(const std::string& path)
             step.words.push_back(word);
         if (step.words.empty())
             continue;
-        const auto command = commands.find(step.words[0]);
+        const auto own = commands.find(step.words[0]);
+        const auto added = script._commands.words.find(step.words[0]);
+        const std::optional<std::pair<size_t, size_t>> takes =
+            own != commands.end()                   ? std::optional(own->second)
+            : added != script._commands.words.end() ? std::optional(added->second)
+                                                    : std::nullopt;
         const size_t count = step.words.size() - 1;
-        if (command == commands.end() || count < command->second.first || count > command->second.second)
+        if (!takes || count < takes->first || count > takes->second)
             throw std::runtime_error(fmt::format("{}:{}: cannot read \"{}\"", path, number, line));
         if (step.words[0] == "store") {
             if (!script._steps.empty())
@@ -166,6 +170,13 @@ void Script::Store() const
     for (const auto& [key, text] : _stored)
         Preferences::SetString(key, text);
     Preferences::Flush();
+}
+
+std::string Script::Position() const
+{
+    if (_next >= _steps.size())
+        return "the end";
+    return fmt::format("line {} ({})", _steps[_next].line, Rest(_steps[_next].words, 0));
 }
 
 void Script::Fail(const Step& step, const std::string& problem)
@@ -189,7 +200,7 @@ void Script::Act(const Sight& sight, Hands& hands, Player& player, bool& focus, 
     if (Run(step, sight, hands, player, focus, attempts)) {
         // What comes up after a run or an advert takes a moment to answer touches, as a person sees.
         if (step.words[0] == "play-until" || step.words[0] == "watch-advert")
-            _settle = SettleFrames;
+            _settle = _commands.settleFrames;
         ++_next;
         _stepStart = -1;
         return;
@@ -233,7 +244,15 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
         player.Act(sight, hands, focus);
         return false;
     }
-    if (sight.isLoading || !sight.model)
+    if (_commands.words.contains(command)) {
+        std::string problem;
+        const bool isOver = _commands.run(words, sight, hands, player, focus, _settle, problem);
+        if (!problem.empty())
+            Fail(step, problem);
+        return isOver && problem.empty();
+    }
+    // The game's scenarios act on a game scene; a program's own screens stand without one.
+    if (sight.isLoading || (!sight.model && !_commands.run))
         return false;
     if (command == "watch-advert") {
         // Sits the advert out, as a player must for its reward; closes it when it does not end itself.
@@ -245,13 +264,13 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
             return false;
         if (Ui::Button* close = FindButton(sight, "Close", "")) {
             hands.TapButton(*close);
-            _settle = SettleFrames;
+            _settle = _commands.settleFrames;
         }
         return false;
     }
     if (command == "back") {
         hands.Back();
-        _settle = SettleFrames;
+        _settle = _commands.settleFrames;
         return true;
     }
     if (command == "tap-if-shown" && Time::UnscaledNow() - _stepStart > MaybeSeconds)
@@ -266,7 +285,7 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
             hands.Tap(Ui::RectOf(*other).ScreenRect().Center());
         else
             return false;
-        _settle = SettleFrames;
+        _settle = _commands.settleFrames;
         return true;
     }
     if (command == "tap-each") {
@@ -284,7 +303,7 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
             return false;
         hands.TapButton(*button);
         value->second.erase(0, 1);
-        _settle = SettleFrames / 4;
+        _settle = _commands.settleFrames / 4;
         return value->second.empty();
     }
     if (command == "read") {
@@ -312,7 +331,7 @@ bool Script::Run(const Step& step, const Sight& sight, Hands& hands, Player& pla
             if ((ancestor.empty() || IsBelow(button->GetEntity(), ancestor)) &&
                 TextsBelow(button->GetEntity()).find(text) != std::string::npos) {
                 hands.TapButton(*button);
-                _settle = SettleFrames;
+                _settle = _commands.settleFrames;
                 return true;
             }
         return false;

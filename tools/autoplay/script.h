@@ -2,6 +2,7 @@
 
 #include "autoplay.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,15 +34,29 @@
 ///     expect-stored-match KEY REGEX the same, as a regular expression
 ///     expect-quit           the game ends itself, which ends the script
 ///
-/// A step that waits for something gives up after StepSeconds.
+/// A step that waits for something gives up after StepSeconds. A program with screens of its own adds
+/// commands for them (Commands); the steps above then need no game scene to act on.
 namespace Autoplay {
+
+/// Commands that a program adds to a scenario's own.
+struct Commands {
+    /// The words each takes: at least, at most.
+    std::map<std::string, std::pair<size_t, size_t>> words;
+    /// One frame of such a step, its variables filled in: true when it is over. It may set the frames
+    /// to let the screen settle before the next step, and a problem, which fails the scenario.
+    std::function<bool(const std::vector<std::string>& words, const Sight& sight, Hands& hands,
+                       Player& player, bool& focus, int& settle, std::string& problem)>
+        run;
+    /// Frames to let a screen settle after a tap: the game's popups fade in.
+    int settleFrames = 40;
+};
 
 class Script {
 public:
     static constexpr double StepSeconds = 30;
 
     /// Throws std::runtime_error naming the line that cannot be read.
-    static Script Read(const std::string& path);
+    static Script Read(const std::string& path, Commands commands = {});
 
     /// Writes what the store lines give; before the game starts.
     void Store() const;
@@ -52,6 +67,8 @@ public:
     /// The script's next step waits for the game to quit.
     bool ExpectsQuit() const { return _next < _steps.size() && _steps[_next].words[0] == "expect-quit"; }
     bool IsDone() const { return _next >= _steps.size() && _failure.empty(); }
+    /// The step at hand, as "line N (its words)"; "the end" after the last.
+    std::string Position() const;
     /// Empty while nothing has failed.
     const std::string& Failure() const { return _failure; }
 
@@ -65,6 +82,7 @@ private:
     bool Run(const Step& step, const Sight& sight, Hands& hands, Player& player, bool& focus, int attempts);
     void Fail(const Step& step, const std::string& problem);
 
+    Commands _commands;
     std::vector<Step> _steps;
     std::vector<std::pair<std::string, std::string>> _stored;
     size_t _next = 0;

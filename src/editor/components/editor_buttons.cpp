@@ -1,7 +1,9 @@
 #include "editor/components/editor_buttons.h"
 
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
+#include "engine/scene/entity.h"
 
 #include <algorithm>
 
@@ -61,7 +63,16 @@ const std::string& EditorTextButton::GetText() const
 
 void EditorCellButton::Update()
 {
-    SetOver(_image.GetRect().ContainsScreenPoint(Engine::Input::MousePosition()));
+    // Over it only where a press would land on it: a button or a popup in front of the cell hides it,
+    // so that a click there does not also draw into the cell below.
+    const Engine::Vec2 mouse = Engine::Input::MousePosition();
+    bool isOver = false;
+    if (_image.GetRect().ContainsScreenPoint(mouse)) {
+        const Engine::Ui::Graphic* hit = Engine::Ui::CanvasSystem::Raycast(mouse);
+        for (const Engine::Entity* at = hit ? &hit->GetEntity() : nullptr; at && !isOver; at = at->Parent())
+            isOver = at == &GetEntity();
+    }
+    SetOver(isOver);
 }
 
 void EditorCellButton::Deactivated()

@@ -192,9 +192,8 @@ void EditorRoadController::UpdateGrid()
     if (const auto* canvas = _overlay->Grid().GetEntity().FindInParents<Engine::Ui::Canvas>();
         canvas && canvas->ScaleFactor() > 0)
         scale /= canvas->ScaleFactor();
-    _overlay->Grid().columns = Data::EditorCells::LayoutColumns(snapX);
-    _overlay->Grid().cellSize = {snapX * scale * _settings.SegmentStepX,
-                                 snapZ * scale * _settings.SegmentStepZ};
+    _overlay->LayOutGrid(Data::EditorCells::LayoutColumns(snapX),
+                         {snapX * scale * _settings.SegmentStepX, snapZ * scale * _settings.SegmentStepZ});
 }
 
 void EditorRoadController::Plus()

@@ -26,6 +26,8 @@ struct EditorRoadCanvasViewParts {
     Engine::Entity& _profilesPanel;
     /// By RoadProfileType value.
     std::vector<Game::Components::Buttons::ToggleButton*> _profileButtons;
+    /// The panel of the road's buttons, on the grid's right.
+    Engine::Ui::RectTransform& _buttonsPanel;
 };
 
 /// A road segment's overlay on the top view: the grid of cell buttons, the length and clear buttons,
@@ -43,6 +45,10 @@ public:
 
     Engine::Ui::RectTransform& Rect() const { return _rect; }
     Engine::Ui::GridLayoutGroup& Grid() const { return _grid; }
+    /// Lays the grid out in columns of cells of that size, and keeps the road's buttons beside it on its
+    /// right, clear of its cells, however wide the camera's scale and the snap make it; the profiles
+    /// panel opens over the grid, next to them.
+    void LayOutGrid(int columns, Engine::Vec2 cellSize);
     /// That profile's toggle on and the others off, and its icon shown.
     void SetCurrentProfile(int32_t profile);
     int32_t CurrentProfile() const { return _profile; }

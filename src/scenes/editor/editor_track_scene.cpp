@@ -53,14 +53,14 @@ Text& AddCaption(Entity& parent, const std::string& text, float fontSize)
 
 /// A flat labelled button of the overlays.
 Ui::Button& AddFlatButton(Entity& parent, const std::string& name, const std::string& label, Vec2 at,
-                          Vec2 size, Image** imageOut = nullptr)
+                          Vec2 size, Image** imageOut = nullptr, float fontSize = 20)
 {
     Entity& entity = AddPanel(parent, name, at, size);
     Image& image = entity.Add<Image>();
     image.SetColor(Desk::Button);
     auto& button = entity.Add<Ui::Button>(&image);
     button.pressedOffset = 0;
-    AddCaption(entity, label, 20);
+    AddCaption(entity, label, fontSize);
     if (imageOut)
         *imageOut = &image;
     return button;
@@ -101,15 +101,17 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     auto& fitter = gridEntity.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
 
-    Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {110, 300});
-    const Vec2 size{104, 38};
-    Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size);
-    Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size);
-    Ui::Button& clear = AddFlatButton(side, "Clear", "Clear", {0, 41}, size);
-    Ui::Button& profiles = AddFlatButton(side, "Profiles", "Profile", {0, -1}, size);
-    Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, -43}, size);
-    Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -85}, size);
-    Entity& iconEntity = AddPanel(side, "ProfileIcon", {0, -127}, {104, 30});
+    // Narrow enough for the room between the grid and the top view's edge; placed beside the grid as
+    // the grid is laid out.
+    Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {80, 300});
+    const Vec2 size{78, 38};
+    Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size, nullptr, 17);
+    Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size, nullptr, 17);
+    Ui::Button& clear = AddFlatButton(side, "Clear", "Clear", {0, 41}, size, nullptr, 17);
+    Ui::Button& profiles = AddFlatButton(side, "Profiles", "Profile", {0, -1}, size, nullptr, 17);
+    Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, -43}, size, nullptr, 17);
+    Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -85}, size, nullptr, 17);
+    Entity& iconEntity = AddPanel(side, "ProfileIcon", {0, -127}, {78, 30});
     Image& icon = iconEntity.Add<Image>();
     icon.SetColor(Desk::Selected.WithAlpha(0.35f));
     Text& iconText = AddCaption(iconEntity, "", 16);
@@ -140,7 +142,8 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
                                               ._profilesButton = profiles,
                                               ._profileIcon = icon,
                                               ._profilesPanel = panel,
-                                              ._profileButtons = toggles});
+                                              ._profileButtons = toggles,
+                                              ._buttonsPanel = RectOf(side)});
 }
 
 /// The circle overlay: switch the kind left and right, the obstacle's variant, remove.
@@ -172,15 +175,23 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
 }
 
 /// A circle segment: a platform as long as the circle, and one piece for each kind.
+/// The track's own copies of the road's materials: a play-test's scenery paints the game's, which the
+/// editor's roads and circles would otherwise take on and keep after it.
+std::vector<std::shared_ptr<Material>> TrackMaterials()
+{
+    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
+    return {std::make_shared<Material>(*environment->BordersMaterial.Load()),
+            std::make_shared<Material>(*environment->FloorMaterial.Load())};
+}
+
 EditorCircleView& BuildCircle(Entity& circle, float size)
 {
     auto& transform = circle.Add<EditorSegmentTransform>();
     transform.Size = size;
     const float radius = size * 0.5f;
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
     auto& platform = circle.AddChild("Platform").Add<MeshRenderer>();
     platform.mesh = TrackMeshes::Platform(radius, radius, true, true);
-    platform.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()};
+    platform.materials = TrackMaterials();
 
     const Vec3 centre{0, 0, radius};
     Entity& painter = circle.AddChild("Painter", centre);
@@ -231,10 +242,9 @@ EditorCircleView& BuildCircle(Entity& circle, float size)
 EditorRoadView& BuildRoad(Entity& road)
 {
     auto& transform = road.Add<EditorSegmentTransform>();
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
     auto& renderer = road.Add<MeshRenderer>();
     renderer.mesh = TrackMeshes::FlatRoad();
-    renderer.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()};
+    renderer.materials = TrackMaterials();
     return road.Add<EditorRoadView>(
         {._segmentTransform = transform, ._meshRenderer = renderer, ._content = road.AddChild("Content")});
 }

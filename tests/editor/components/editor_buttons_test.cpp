@@ -69,6 +69,13 @@ TEST_F(EditorControls, ACellLightsUpUnderThePointerAndSelectionPaintsItsColour)
     EXPECT_EQ(heard, (std::vector<std::string>{"enter 0.500000", "exit 0.500000"}));
     EXPECT_FLOAT_EQ(cell.GetImage().GetAlpha(), 0.15f);
 
+    // A button in front of the cell hides it from the pointer.
+    AddButton("InFront", {0, 0});
+    InputFeed::MouseMove(Centre(cell));
+    RunFrames(1);
+    EXPECT_EQ(heard.size(), 2u) << "no enter under a button in front";
+    EXPECT_FALSE(cell.IsPointerOver());
+
     Entity& entity = AddPanel("Tool");
     Image& image = entity.Add<Image>();
     auto& tool = entity.Add<EditorSelectableButton>(EditorButtonParts{entity.Add<Button>(&image), image},
