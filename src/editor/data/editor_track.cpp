@@ -1,5 +1,7 @@
 #include "editor/data/editor_track.h"
 
+#include <algorithm>
+
 namespace LevelEditor::Data {
 
 using Game::Constants::LevelType;
@@ -77,6 +79,17 @@ EditorSaveTarget BeginSave(Game::DataTypes::LevelsData& levels, EditorModel& mod
         target.Level->Type = model.LevelType;
     model.IsSaved = true;
     return target;
+}
+
+float SideButtonsY(Engine::Vec2 segment, Engine::Vec2 view, float height)
+{
+    const float middle = (segment.x + segment.y) / 2;
+    if (segment.y < view.x || segment.x > view.y)
+        return middle;
+    const float half = height / 2;
+    if (view.y - view.x < height)
+        return (view.x + view.y) / 2;
+    return std::clamp(middle, view.x + half, view.y - half);
 }
 
 } // namespace LevelEditor::Data

@@ -16,6 +16,8 @@ struct EditorRoadCanvasViewParts {
     Engine::Ui::RectTransform& _rect;
     /// Holds the top view's cell buttons, row by row.
     Engine::Ui::GridLayoutGroup& _grid;
+    /// The road's buttons beside the grid, with the profiles panel; the road keeps them in view.
+    Engine::Ui::RectTransform& _sideButtons;
     Engine::Ui::Button& _plusButton;
     Engine::Ui::Button& _minusButton;
     Engine::Ui::Button& _clearButton;
@@ -43,6 +45,7 @@ public:
 
     Engine::Ui::RectTransform& Rect() const { return _rect; }
     Engine::Ui::GridLayoutGroup& Grid() const { return _grid; }
+    Engine::Ui::RectTransform& SideButtons() const { return _sideButtons; }
     /// That profile's toggle on and the others off, and its icon shown.
     void SetCurrentProfile(int32_t profile);
     int32_t CurrentProfile() const { return _profile; }

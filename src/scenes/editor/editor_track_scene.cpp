@@ -12,7 +12,9 @@
 #include "engine/canvas/font.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_mask.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_shapes.h"
 #include "game/data/environment_settings.h"
 #include "game/data/settings_record.h"
@@ -101,7 +103,8 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     auto& fitter = gridEntity.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
 
-    Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {110, 300});
+    // The road places its buttons beside the grid and keeps them in view (EditorRoadController).
+    Entity& side = AddPanel(overlay, "Buttons", {0, 0}, {110, 300});
     const Vec2 size{104, 38};
     Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size);
     Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size);
@@ -114,7 +117,8 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     icon.SetColor(Desk::Selected.WithAlpha(0.35f));
     Text& iconText = AddCaption(iconEntity, "", 16);
 
-    Entity& panel = AddPanel(overlay, "ProfilesPanel", {330, 0}, {130, 7 * 36 + 8});
+    // Opens over the grid, on the buttons' left, so that it never leaves the top view.
+    Entity& panel = AddPanel(side, "ProfilesPanel", {-128, 0}, {130, 7 * 36 + 8});
     panel.Add<Image>().SetColor(Desk::Panel);
     std::vector<Game::Components::Buttons::ToggleButton*> toggles;
     for (int i = 0; i < 7; ++i) {
@@ -132,6 +136,7 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     iconText.SetText(ProfileNames[0]);
     return overlay.Add<EditorRoadCanvasView>({._rect = rect,
                                               ._grid = grid,
+                                              ._sideButtons = RectOf(side),
                                               ._plusButton = plus,
                                               ._minusButton = minus,
                                               ._clearButton = clear,
@@ -172,15 +177,27 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
 }
 
 /// A circle segment: a platform as long as the circle, and one piece for each kind.
-EditorCircleView& BuildCircle(Entity& circle, float size)
+/// The road's borders and floor as the editor paints them: copies of the game's, which a play-test
+/// recolours with its path presets and which the editor's rim setting must not reach.
+struct RoadPaints {
+    std::vector<std::shared_ptr<Material>> materials;
+
+    RoadPaints()
+    {
+        const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
+        for (const auto& material : {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()})
+            materials.push_back(material ? material->Instance() : Paint(Colors::White));
+    }
+};
+
+EditorCircleView& BuildCircle(Entity& circle, float size, const RoadPaints& paints)
 {
     auto& transform = circle.Add<EditorSegmentTransform>();
     transform.Size = size;
     const float radius = size * 0.5f;
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
     auto& platform = circle.AddChild("Platform").Add<MeshRenderer>();
     platform.mesh = TrackMeshes::Platform(radius, radius, true, true);
-    platform.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()};
+    platform.materials = paints.materials;
 
     const Vec3 centre{0, 0, radius};
     Entity& painter = circle.AddChild("Painter", centre);
@@ -228,13 +245,12 @@ EditorCircleView& BuildCircle(Entity& circle, float size)
                                          ._obstacles = obstacles});
 }
 
-EditorRoadView& BuildRoad(Entity& road)
+EditorRoadView& BuildRoad(Entity& road, const RoadPaints& paints)
 {
     auto& transform = road.Add<EditorSegmentTransform>();
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
     auto& renderer = road.Add<MeshRenderer>();
     renderer.mesh = TrackMeshes::FlatRoad();
-    renderer.materials = {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()};
+    renderer.materials = paints.materials;
     return road.Add<EditorRoadView>(
         {._segmentTransform = transform, ._meshRenderer = renderer, ._content = road.AddChild("Content")});
 }
@@ -261,11 +277,23 @@ void BuildEditorTrack(Entity& world, Entity& interface, Entity& views)
     RectOf(overlays).Stretch();
     Entity& topOverlay = overlays.AddChild("Top");
     Entity& frontOverlay = overlays.AddChild("Front");
+    // Each clipped to its camera's picture, below the view's title, so that a long road's grid or a
+    // button beside it never covers the titles, the toolbar or the next view.
     for (auto [overlay, area] : {std::pair{&topOverlay, top}, std::pair{&frontOverlay, front}}) {
         RectOf(*overlay).SetAnchors(RectOf(*area).AnchorMin(), RectOf(*area).AnchorMax());
-        RectOf(*overlay).SetSizeDelta({0, 0});
+        RectOf(*overlay).SetPivot({0.5f, 0});
+        RectOf(*overlay).SetSizeDelta({0, -EditorViewTitleHeight});
+        overlay->Add<RectMask>();
     }
+    // The front grid stands on the road: its foot at the front camera's picture of the ground, so that
+    // each row of buttons covers its level of the road whichever rows the tool shows.
     Entity& frontGrid = frontOverlay.AddChild("Grid");
+    if (const Entity* lens = world.Find("FrontCamera"))
+        if (const auto* camera = lens->Get<Camera>(); camera && camera->orthographicSize > 0) {
+            const float ground = 0.5f - lens->Position().y / (2 * camera->orthographicSize);
+            RectOf(frontGrid).SetAnchors({0.5f, ground}, {0.5f, ground});
+            RectOf(frontGrid).SetPivot({0.5f, 0});
+        }
     auto& grid = frontGrid.Add<GridLayoutGroup>();
     grid.spacing = {2, 2};
     auto& fitter = frontGrid.Add<ContentSizeFitter>();
@@ -280,10 +308,12 @@ void SetEditorTrackTemplates(LevelEditor::Data::EditorSettings& settings,
                              const Game::Configs::BuildLevelSettings& buildSettings)
 {
     const float circleSize = buildSettings.CircleSize;
-    settings.SegmentTemplate = {"Road", BuildRoad};
+    const auto paints = std::make_shared<RoadPaints>();
+    settings.SegmentTemplate = {
+        "Road", [paints](Entity& road) -> EditorRoadView& { return BuildRoad(road, *paints); }};
     settings.SegmentCanvasTemplate = {"RoadOverlay", BuildRoadOverlay};
-    settings.CircleTemplate = {"Circle", [circleSize](Entity& circle) -> EditorCircleView& {
-                                   return BuildCircle(circle, circleSize);
+    settings.CircleTemplate = {"Circle", [circleSize, paints](Entity& circle) -> EditorCircleView& {
+                                   return BuildCircle(circle, circleSize, *paints);
                                }};
     settings.CircleCanvasTemplate = {"CircleOverlay", BuildCircleOverlay};
     settings.AddButtonTemplate = {"AddSegment", [](Entity& entity) -> Ui::Button& {
