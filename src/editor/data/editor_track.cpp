@@ -87,9 +87,17 @@ float SideButtonsY(Engine::Vec2 segment, Engine::Vec2 view, float height)
     if (segment.y < view.x || segment.x > view.y)
         return middle;
     const float half = height / 2;
-    if (view.y - view.x < height)
-        return (view.x + view.y) / 2;
-    return std::clamp(middle, view.x + half, view.y - half);
+    // Beside the part in view, so that they never stand beside the next segment.
+    const float low = std::max(segment.x, view.x) + half;
+    const float high = std::min(segment.y, view.y) - half;
+    if (low <= high)
+        return std::clamp(middle, low, high);
+    // Too little of it shows: beside the end that does, reaching out of the view if they must.
+    if (segment.y <= view.y)
+        return segment.y - half;
+    if (segment.x >= view.x)
+        return segment.x + half;
+    return (view.x + view.y) / 2;
 }
 
 } // namespace LevelEditor::Data

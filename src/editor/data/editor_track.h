@@ -30,9 +30,10 @@ std::optional<int> SteppedLevelNumber(int current, int delta, int count);
 std::vector<float> SegmentStarts(const std::vector<float>& sizes);
 
 /// The screen y of the middle of a segment's side buttons, `height` tall, so that they stay in reach
-/// wherever the top view looks: at the segment's middle, pushed inside the view while any of the
-/// segment shows. A segment lengthened or shortened about its middle, as Plus and Minus do, leaves them
-/// under the pointer. `segment` and `view` are (bottom, top) screen ys.
+/// wherever the top view looks: at the segment's middle, pushed inside the part of the segment in view.
+/// When less of it shows than they need, they stand at the end in view. A segment lengthened or
+/// shortened about its middle, as Plus and Minus do, leaves them under the pointer. `segment` and `view`
+/// are (bottom, top) screen ys; a segment out of view keeps them at its middle.
 float SideButtonsY(Engine::Vec2 segment, Engine::Vec2 view, float height);
 
 /// The level a save writes into.

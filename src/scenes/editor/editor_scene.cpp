@@ -297,7 +297,7 @@ void BuildToolbar(Entity& canvas)
     }
     x += 26;
 
-    Text& levelCaption = AddText(toolbar, "LevelCaption", "Level", 18, Desk::Hint);
+    Text& levelCaption = AddText(toolbar, "LevelCaption", "Level  ([ ])", 18, Desk::Hint);
     RectOf(levelCaption.GetEntity()).SetAnchoredPosition({x + 60, 26});
     RectOf(levelCaption.GetEntity()).SetSizeDelta({120, 24});
     Text& levelNumber = AddText(toolbar, "LevelNumber", "-", 40, Desk::Text);

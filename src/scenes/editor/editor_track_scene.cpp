@@ -39,7 +39,8 @@ constexpr Color Selected = Color::Rgb(0x4A78C9);
 constexpr Color Text = Color::Rgb(0xE4E6EB);
 } // namespace Desk
 
-constexpr const char* ProfileNames[] = {"Flat", "Slide", "Double", "Left ½", "Left ⅓", "Right ½", "Right ⅓"};
+constexpr const char* ProfileNames[] = {"Flat",       "Slide",      "Double",     "Left half",
+                                        "Left third", "Right half", "Right third"};
 
 Text& AddCaption(Entity& parent, const std::string& text, float fontSize)
 {
@@ -55,14 +56,14 @@ Text& AddCaption(Entity& parent, const std::string& text, float fontSize)
 
 /// A flat labelled button of the overlays.
 Ui::Button& AddFlatButton(Entity& parent, const std::string& name, const std::string& label, Vec2 at,
-                          Vec2 size, Image** imageOut = nullptr)
+                          Vec2 size, Image** imageOut = nullptr, float fontSize = 20)
 {
     Entity& entity = AddPanel(parent, name, at, size);
     Image& image = entity.Add<Image>();
     image.SetColor(Desk::Button);
     auto& button = entity.Add<Ui::Button>(&image);
     button.pressedOffset = 0;
-    AddCaption(entity, label, 20);
+    AddCaption(entity, label, fontSize);
     if (imageOut)
         *imageOut = &image;
     return button;
@@ -153,10 +154,11 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
 {
     RectTransform& rect = RectOf(overlay);
     rect.SetSizeDelta({0, 0});
-    const Vec2 size{46, 40};
-    Ui::Button& left = AddFlatButton(overlay, "SwitchLeft", "◀", {-150, 0}, size);
-    Ui::Button& right = AddFlatButton(overlay, "SwitchRight", "▶", {150, 0}, size);
-    Entity& side = AddPanel(overlay, "Buttons", {250, 0}, {110, 90});
+    const Vec2 size{56, 48};
+    Ui::Button& left = AddFlatButton(overlay, "SwitchLeft", "◀", {-150, 0}, size, nullptr, 32);
+    Ui::Button& right = AddFlatButton(overlay, "SwitchRight", "▶", {150, 0}, size, nullptr, 32);
+    // In the column of the roads' buttons, clear of the circle's rim.
+    Entity& side = AddPanel(overlay, "Buttons", {280, 0}, {110, 90});
     Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, 22}, {104, 38});
     Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -20}, {104, 38});
 

@@ -128,10 +128,13 @@ TEST(EditorTrack, ASegmentsSideButtonsStayBesideItsPartInView)
     for (const Case& c : {
              Case{{300, 700}, 500, "a segment wholly in view: its middle"},
              Case{{-1500, 2700}, 600, "a long segment through the view: its middle while that is in view"},
-             Case{{600, 3000}, 800, "its middle above the view: at the view's top"},
-             Case{{-3000, 400}, 200, "its middle below the view: at the view's foot"},
-             Case{{-3000, 150}, 200, "barely in view: wholly inside the view all the same"},
-             Case{{400, 500}, 450, "shorter than the buttons: its middle"},
+             Case{{-1000, 3000}, 800, "its middle above the view: at the view's top"},
+             Case{{-3000, 1000}, 200, "its middle below the view: at the view's foot"},
+             Case{{600, 3000}, 800, "its start high in view: beside it, not beside what comes before"},
+             Case{{-3000, 400}, 200, "its end low in view: beside it, not beside what comes after"},
+             Case{{-3000, 150}, 50, "barely in view at the foot: beside its end, reaching out of the view"},
+             Case{{850, 3000}, 950, "barely in view at the top: beside its start"},
+             Case{{400, 500}, 400, "shorter than the buttons: level with its top"},
              Case{{1000, 3000}, 2000, "out of view above: its middle, out of view with it"},
              Case{{-3000, 50}, -1475, "out of view below"},
          })
