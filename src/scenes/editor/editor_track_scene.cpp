@@ -339,12 +339,19 @@ void SetEditorTrackTemplates(LevelEditor::Data::EditorSettings& settings,
                                 renderer.materials = {GemStoneMaterial()};
                                 return gem.Add<EditorGemView>();
                             }};
-    settings.KeyTemplate = {
-        "Key", [](Entity& key) -> EditorKeyView& {
-            AddShape(key, "Bow", MeshShapes::Box({0.35f, 0.35f, 0.1f}), Color::Rgb(0xFFC107), {0, 0.7f, 0});
-            AddShape(key, "Blade", MeshShapes::Box({0.1f, 0.5f, 0.1f}), Color::Rgb(0xFFC107), {0, 0.3f, 0});
-            return key.Add<EditorKeyView>();
-        }};
+    settings.KeyTemplate = {"Key", [](Entity& key) -> EditorKeyView& {
+                                // Leaning forward, so that the top and perspective views see its face and not
+                                // only its edge.
+                                Entity& leaning = key.AddChild("Leaning", {0, 0.1f, 0});
+                                leaning.SetLocalRotation(FromEuler({50, 0, 0}));
+                                AddShape(leaning, "Bow", MeshShapes::Box({0.5f, 0.5f, 0.12f}),
+                                         Color::Rgb(0xFFC107), {0, 0.75f, 0});
+                                AddShape(leaning, "Blade", MeshShapes::Box({0.14f, 0.6f, 0.12f}),
+                                         Color::Rgb(0xFFC107), {0, 0.3f, 0});
+                                AddShape(leaning, "Bit", MeshShapes::Box({0.22f, 0.12f, 0.12f}),
+                                         Color::Rgb(0xFFC107), {0.15f, 0.1f, 0});
+                                return key.Add<EditorKeyView>();
+                            }};
     settings.LavaTemplate = LavaTemplate();
 }
 
