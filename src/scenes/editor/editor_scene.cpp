@@ -369,7 +369,7 @@ void BuildWorld(Entity& editor)
         AddCamera(world, "NavigatorCamera", areas.navigatorMin, areas.navigatorMax - belowTitle, {0, 100, 60},
                   {90, 0, 0}, Projection::Orthographic, 60);
     navigator.depth = 1;
-    // Twelve units either way: the road's whole width with its buttons beside it, and some five steps
+    // Twelve units either way: the road's whole width with its buttons beside it, and six steps
     // of its length. The navigator's size follows the track's length (EditorNavigatorController).
     Camera& top = AddCamera(world, "TopCamera", areas.topMin, areas.topMax - belowTitle, {0, 50, 0},
                             {90, 0, 0}, Projection::Orthographic, 12);

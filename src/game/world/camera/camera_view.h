@@ -39,7 +39,6 @@ public:
     /// The running camera keeps this whole offset from now on, whatever SetRunningOffset asks: the
     /// developer panel's camera sliders.
     void HoldRunningOffset(Engine::Vec3 offset);
-    bool IsRunningOffsetHeld() const { return _isRunningOffsetHeld; }
     /// Not started: moves the camera's zoom, tilt and pan from where they are to the targets over the
     /// blend, on unscaled time; a blend of 0 or less sets nothing.
     Engine::Routine Recompose(Constants::GameCameraType type, float zoom, float tilt, float pan,
