@@ -117,8 +117,10 @@ TEST_F(Navigator, WheelDragsAndTheFrameMoveTheTopCameraWithinTheTrack)
     const Vec3 frame = Find("Interface/Views/Navigator/Frame").Position();
     EXPECT_NEAR(frame.y, cameras.WorldToCanvasPosition(EditorCameraType::Navigator, {0, 0, topZ()}).y, 0.5f);
 
-    const auto drag = [&](const std::string& path, Vec2 by) {
-        const Vec2 from = Ui::RectOf(Find(path)).ScreenRect().Center();
+    // From the middle of the area, or that share of its width to the left.
+    const auto drag = [&](const std::string& path, Vec2 by, float left = 0) {
+        const Rect area = Ui::RectOf(Find(path)).ScreenRect();
+        const Vec2 from = area.Center() - Vec2(area.size.x * left, 0);
         InputFeed::MouseMove(from);
         InputFeed::KeyDown(Key::Mouse);
         InputFeed::TouchDown(from);
@@ -140,10 +142,11 @@ TEST_F(Navigator, WheelDragsAndTheFrameMoveTheTopCameraWithinTheTrack)
     EXPECT_NEAR(drag("Interface/Views/Navigator", {0, -80}).second, z, 0.05f) << "the frame stays";
     settings.NavigationLerpFactor = lerp;
 
-    // Dragging the top view up pulls the track with the pointer: the camera goes back.
+    // Dragging the top view up pulls the track with the pointer: the camera goes back. The drag starts
+    // beside the road, where no cell button takes the press.
     const float before = topZ();
     const float scale = cameras.GetCanvasScaleForCamera(EditorCameraType::Top);
-    EXPECT_NEAR(drag("Interface/Views/Top", {0, -scale * 2}).second, before + 2, 1e-3f);
+    EXPECT_NEAR(drag("Interface/Views/Top", {0, -scale * 2}, 0.4f).second, before + 2, 1e-3f);
     EXPECT_NEAR(topZ(), before + 2, 1e-3f) << "ends when the button is up";
 }
 

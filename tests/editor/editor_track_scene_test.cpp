@@ -1,23 +1,32 @@
+#include "editor/cameras/editor_camera_service.h"
+#include "editor/components/editor_buttons.h"
 #include "editor/controllers/editor_circle_controller.h"
 #include "editor/controllers/editor_lava_controller.h"
 #include "editor/controllers/editor_level_controller.h"
 #include "editor/controllers/editor_road_controller.h"
+#include "editor/controllers/editor_track_controllers.h"
 #include "editor/editor_test.h"
 #include "editor/views/editor_canvas_view.h"
 #include "editor/views/editor_circle_view.h"
 #include "editor/views/editor_road_canvas_view.h"
 #include "editor/views/editor_road_view.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/device.h"
 #include "engine/core/files.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "game/data/environment_settings.h"
 #include "game/data/levels_data.h"
 #include "game/data/levels_file.h"
+#include "game/data/settings_record.h"
+#include "host/stand_in.h"
 #include "scenes/editor/editor_levels_file.h"
+#include "scenes/main/main_scene.h"
 
 #include <fmt/format.h>
 
@@ -115,6 +124,9 @@ TEST_F(EditorTrackScene, ARoadsButtonsStandBesideItsGridWithinTheTopViewAtEveryS
         RunFrames(2);
         int cells = 0;
         for (const auto& child : buttons.Children()) {
+            // The profiles open over the grid on purpose, and take the pointer from it while open.
+            if (!child->IsActiveInHierarchy())
+                continue;
             const Engine::Rect control = Engine::Ui::RectOf(*child).ScreenRect();
             EXPECT_GE(control.min.x, topView.min.x);
             EXPECT_LE(control.Max().x, topView.Max().x) << child->Name() << " at snap " << Model().SnapX;
@@ -280,4 +292,138 @@ TEST_F(EditorTrackScene, APlayTestAsksForAPortraitWindowAsTallAsTheEditorsAndSto
     Engine::Window::RequestSize({});
     Raise(EditorEvents::StopSimulation);
     EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2()) << "a stop with no play-test";
+}
+
+TEST_F(EditorTrackScene, APlayTestLeavesTheEditorLookingAsItDidBefore)
+{
+    EditorSimulationController* simulation = nullptr;
+    for (const auto& child : Context().RootController()->Children())
+        if (auto* found = dynamic_cast<EditorSimulationController*>(child.get()))
+            simulation = found;
+    ASSERT_NE(simulation, nullptr);
+    const Engine::RenderSettings before = Engine::RenderSettings::Get();
+    const auto floorColor = [this] {
+        const auto* renderer =
+            Segment<EditorRoadController>(0).View().GetEntity().Get<Engine::MeshRenderer>();
+        return renderer->materials.at(1)->GetColor("_Color");
+    };
+    const Engine::Color floor = floorColor();
+
+    Host::InstallStandIn(Testing::AssetsFolder() + "/hosts/default.json");
+    Engine::Scenes::Register(EditorSimulationController::GameSceneName, GameScenes::BuildMainScene);
+    Model().IsSaved = true;
+    Raise(EditorEvents::SaveLevel);
+    Raise(EditorEvents::StartSimulation);
+    ASSERT_TRUE(RunUntil([&] { return simulation->IsGameLoaded(); }));
+    RunFrames(10);
+    // The game has painted its own sky; a later level's presets would paint the fog and the road too.
+    ASSERT_NE(Engine::RenderSettings::Get().sky, before.sky);
+    Engine::RenderSettings::Get().fogColor = Engine::Color::Rgb(0xFFB070);
+    const auto gameFloor =
+        Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>()->FloorMaterial.Load();
+    const Engine::Material gameFloorBefore = *gameFloor;
+    gameFloor->SetColor("_Color", Engine::Color::Rgb(0xFF9040));
+
+    Raise(EditorEvents::StopSimulation);
+    ASSERT_TRUE(RunUntil([&] { return !simulation->IsGameLoaded(); }));
+    const Engine::RenderSettings& after = Engine::RenderSettings::Get();
+    EXPECT_EQ(after.sky, before.sky);
+    EXPECT_EQ(after.fogColor, before.fogColor);
+    EXPECT_EQ(after.ambientSky, before.ambientSky);
+    EXPECT_EQ(after.areShadowsOn, before.areShadowsOn);
+    EXPECT_EQ(floorColor(), floor) << "the editor's road keeps its own paint";
+    *gameFloor = gameFloorBefore;
+}
+
+namespace {
+
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer)
+{
+    constexpr float Slack = 0.5f;
+    return inner.min.x >= outer.min.x - Slack && inner.min.y >= outer.min.y - Slack &&
+           inner.Max().x <= outer.Max().x + Slack && inner.Max().y <= outer.Max().y + Slack;
+}
+
+} // namespace
+
+TEST_F(EditorTrackScene, TheTopViewShowsARoadsWholeWidthWithItsButtonsBesideTheGrid)
+{
+    auto& cameras = *Context().Container().GetInstance<Services::EditorCameraService>();
+    const Engine::Rect top = cameras.ViewRect(EditorCameraType::Top);
+    EditorRoadController& road = Segment<EditorRoadController>(0);
+    Model().SnapX = Model().SnapZ = 0.25f;
+    Raise(EditorEvents::SnapSettingsChanged);
+    // Every one of the nine columns of the first row, and the road's buttons, in view and apart.
+    float gridRight = 0;
+    for (int x = 0; x < 9; ++x) {
+        const Engine::Rect cell =
+            Engine::Ui::RectOf(road.Cells().GetCell(x, 0, 0).Button->GetEntity()).ScreenRect();
+        EXPECT_TRUE(Inside(cell, top)) << "column " << x;
+        EXPECT_GT(cell.size.x, 16) << "a cell big enough to hit";
+        gridRight = std::max(gridRight, cell.Max().x);
+    }
+    const Engine::Rect side = road.Overlay().SideButtons().ScreenRect();
+    EXPECT_TRUE(Inside(side, top));
+    EXPECT_GT(side.min.x, gridRight) << "beside the grid, not over it";
+    // At least five steps of the road's length.
+    EXPECT_GE(top.size.y / cameras.GetCanvasScaleForCamera(EditorCameraType::Top), 5 * 4.0f);
+}
+
+TEST_F(EditorTrackScene, ALongRoadsButtonsStayInReachWhereverTheTopViewLooksAtIt)
+{
+    auto& cameras = *Context().Container().GetInstance<Services::EditorCameraService>();
+    const Engine::Rect top = cameras.ViewRect(EditorCameraType::Top);
+    EditorRoadController& road = Segment<EditorRoadController>(0);
+    const auto press = [this](Engine::Vec2 point) {
+        Engine::InputFeed::MouseMove(point);
+        Engine::InputFeed::TouchDown(point);
+        RunFrames(1);
+        Engine::InputFeed::TouchUp(point);
+        RunFrames(2);
+    };
+    const auto button = [&road](const char* name) {
+        return Engine::Ui::RectOf(*road.Overlay().SideButtons().GetEntity().Find(name)).ScreenRect();
+    };
+    // Pressing the same spot again and again: each step more keeps the button under the pointer.
+    const Engine::Vec2 plus = button("Plus").Center();
+    while (road.TotalSteps() < 30) {
+        const int steps = road.TotalSteps();
+        press(plus);
+        ASSERT_EQ(road.TotalSteps(), steps + 1);
+    }
+    // From the road's start to its end, as it gets shorter with each press.
+    int steps = road.TotalSteps();
+    for (const float share : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) {
+        const float z = share * road.View().Size();
+        cameras.SetCameraPositionZ(z, EditorCameraType::Top);
+        RunFrames(2);
+        const Engine::Rect minus = button("Minus");
+        EXPECT_TRUE(Inside(minus, top)) << "top view at " << z;
+        press(minus.Center());
+        EXPECT_EQ(road.TotalSteps(), --steps) << "top view at " << z;
+    }
+}
+
+TEST_F(EditorTrackScene, TheNavigatorShowsTheWholeTrackAtAnyLength)
+{
+    auto& cameras = *Context().Container().GetInstance<Services::EditorCameraService>();
+    const Engine::Rect navigator = cameras.ViewRect(EditorCameraType::Navigator);
+    EditorRoadController& road = Segment<EditorRoadController>(0);
+    for (const int steps : {6, 30}) {
+        while (road.TotalSteps() < steps)
+            road.Plus();
+        RunFrames(2);
+        const float start = cameras.WorldToCanvasPosition(EditorCameraType::Navigator, {0, 0, 0}).y;
+        const float end =
+            cameras.WorldToCanvasPosition(EditorCameraType::Navigator, {0, 0, Model().PathSize}).y;
+        EXPECT_GT(start, navigator.min.y) << Model().PathSize;
+        EXPECT_LT(end, navigator.Max().y) << Model().PathSize;
+        EXPECT_GT(end - start, navigator.size.y * 0.75f)
+            << "the track fills the navigator, " << Model().PathSize;
+    }
+    // The frame is as long as the stretch the top view shows.
+    const float seen = cameras.ViewRect(EditorCameraType::Top).size.y /
+                       cameras.GetCanvasScaleForCamera(EditorCameraType::Top);
+    const float frame = Engine::Ui::RectOf(Find("Interface/Views/Navigator/Frame")).ScreenRect().size.y;
+    EXPECT_NEAR(frame, seen * cameras.GetCanvasScaleForCamera(EditorCameraType::Navigator), 1);
 }

@@ -71,4 +71,18 @@ float EditorCameraService::GetCanvasScaleForCamera(EditorCameraType type) const
     return camera.viewport.size.y * Engine::Device::Get().screenSize.y / (2 * camera.orthographicSize);
 }
 
+Engine::Rect EditorCameraService::ViewRect(EditorCameraType type) const
+{
+    return CameraOf(type).PixelRect();
+}
+
+void EditorCameraService::FrameTrack(EditorCameraType type, float margin, float halfWidth)
+{
+    Engine::Camera& camera = CameraOf(type);
+    const float length = std::max(_model.PathSize, 0.0f);
+    const float aspect = camera.Aspect();
+    camera.orthographicSize = std::max(length / 2 + margin, aspect > 0 ? halfWidth / aspect : 0.0f);
+    SetCameraPositionZ(length / 2, type);
+}
+
 } // namespace LevelEditor::Services

@@ -2,6 +2,7 @@
 
 #include "editor/cameras/editor_camera_view.h"
 #include "editor/data/editor_model.h"
+#include "engine/math/rect.h"
 #include "engine/math/vectors.h"
 
 /// Camera moves and conversions between world points and screen points (pixels from the bottom left)
@@ -24,6 +25,11 @@ public:
     /// Pixels per world unit of an orthographic camera: its viewport's height × the screen's height ⁄
     /// (2 × its orthographic size).
     float GetCanvasScaleForCamera(Data::EditorCameraType type) const;
+    /// The camera's part of the screen, in pixels.
+    Engine::Rect ViewRect(Data::EditorCameraType type) const;
+    /// Points an orthographic camera at the middle of the track and sizes it to show the whole track,
+    /// with `margin` beyond either end, and at least `halfWidth` to either side of it.
+    void FrameTrack(Data::EditorCameraType type, float margin, float halfWidth);
 
 private:
     Engine::Camera& CameraOf(Data::EditorCameraType type) const;

@@ -1,8 +1,11 @@
 #include "editor/cameras/editor_navigator.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/input/input.h"
 #include "engine/math/numbers.h"
 #include "engine/scene/entity.h"
+
+#include <cmath>
 
 namespace LevelEditor::Views {
 
@@ -37,6 +40,8 @@ void EditorNavigatorController::OnUpdate(float /*deltaTime*/)
 {
     if (const float scroll = Engine::Input::MouseWheel(); scroll != 0 && !Engine::Input::IsHeld(Key::Mouse))
         _cameraService.MoveCameraPosition({0, 0, scroll}, EditorCameraType::Top);
+    // The whole track, however long, with room for the add buttons at its ends.
+    _cameraService.FrameTrack(EditorCameraType::Navigator, TrackMargin, TrackHalfWidth);
     PlaceFrame();
 }
 
@@ -44,7 +49,16 @@ void EditorNavigatorController::PlaceFrame()
 {
     const Engine::Vec3 top = _cameraService.GetCameraPosition(EditorCameraType::Top);
     const float y = _cameraService.WorldToCanvasPosition(EditorCameraType::Navigator, top).y;
-    Engine::Entity& frame = _navigatorView.Frame().GetEntity();
+    Engine::Ui::RectTransform& rect = _navigatorView.Frame();
+    Engine::Entity& frame = rect.GetEntity();
+    // As long as the stretch of track that the top view shows.
+    const float seen = _cameraService.ViewRect(EditorCameraType::Top).size.y /
+                       _cameraService.GetCanvasScaleForCamera(EditorCameraType::Top);
+    float height = seen * _cameraService.GetCanvasScaleForCamera(EditorCameraType::Navigator);
+    if (const auto* canvas = frame.FindInParents<Engine::Ui::Canvas>(); canvas && canvas->ScaleFactor() > 0)
+        height /= canvas->ScaleFactor();
+    if (std::isfinite(height) && height != rect.SizeDelta().y)
+        rect.SetSizeDelta({rect.SizeDelta().x, height});
     Engine::Vec3 position = frame.Position();
     position.y = y;
     frame.SetPosition(position);

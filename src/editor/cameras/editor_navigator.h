@@ -53,7 +53,12 @@ protected:
     void OnUpdate(float deltaTime) override;
 
 private:
-    /// Puts the frame at the navigator camera's screen y of the top camera.
+    /// World units the navigator shows beyond either end of the track, and at least to either side.
+    static constexpr float TrackMargin = 4;
+    static constexpr float TrackHalfWidth = 7;
+
+    /// Puts the frame at the navigator camera's screen y of the top camera, as tall as the top view's
+    /// stretch of track.
     void PlaceFrame();
     static Engine::Routine Navigate(EditorNavigatorController* self);
     static Engine::Routine Pan(EditorNavigatorController* self);

@@ -4,6 +4,7 @@
 #include "editor/components/editor_buttons.h"
 #include "editor/controllers/editor_lava_controller.h"
 #include "editor/data/editor_events.h"
+#include "editor/data/editor_track.h"
 #include "editor/views/editor_canvas_view.h"
 #include "editor/views/editor_front_view.h"
 #include "editor/views/editor_level_view.h"
@@ -155,6 +156,26 @@ void EditorRoadController::OnLateUpdate(float /*deltaTime*/)
     Engine::Vec3 position = overlay.Position();
     position.y = _cameras.WorldToCanvasPosition(EditorCameraType::Top, centre).y;
     overlay.SetPosition(position);
+    PlaceSideButtons();
+}
+
+void EditorRoadController::PlaceSideButtons()
+{
+    // Beside the widest grid (three full steps across), a small gap away, at a height in reach.
+    const Engine::Vec3 start = _view->GetEntity().Position();
+    const float bottom = _cameras.WorldToCanvasPosition(EditorCameraType::Top, start).y;
+    const float top =
+        _cameras.WorldToCanvasPosition(EditorCameraType::Top, start + Engine::Vec3(0, 0, _view->Size())).y;
+    const Engine::Vec2 right = _cameras.WorldToCanvasPosition(
+        EditorCameraType::Top, start + Engine::Vec3(_settings.SegmentStepX * 1.5f, 0, 0));
+    Engine::Ui::RectTransform& side = _overlay->SideButtons();
+    const Engine::Rect view = _cameras.ViewRect(EditorCameraType::Top);
+    const Engine::Rect rect = side.ScreenRect();
+    constexpr float Gap = 12;
+    Engine::Vec3 position = side.GetEntity().Position();
+    position.x = right.x + Gap + rect.size.x / 2;
+    position.y = Data::SideButtonsY({bottom, top}, {view.min.y, view.Max().y}, rect.size.y);
+    side.GetEntity().SetPosition(position);
 }
 
 Engine::Vec3 EditorRoadController::CellPosition(glm::ivec3 grid) const
@@ -192,8 +213,9 @@ void EditorRoadController::UpdateGrid()
     if (const auto* canvas = _overlay->Grid().GetEntity().FindInParents<Engine::Ui::Canvas>();
         canvas && canvas->ScaleFactor() > 0)
         scale /= canvas->ScaleFactor();
-    _overlay->LayOutGrid(Data::EditorCells::LayoutColumns(snapX),
-                         {snapX * scale * _settings.SegmentStepX, snapZ * scale * _settings.SegmentStepZ});
+    _overlay->Grid().columns = Data::EditorCells::LayoutColumns(snapX);
+    _overlay->Grid().cellSize = {snapX * scale * _settings.SegmentStepX,
+                                 snapZ * scale * _settings.SegmentStepZ};
 }
 
 void EditorRoadController::Plus()

@@ -71,6 +71,7 @@ private:
     void OnInitialized() override;
     void OnDispose() override;
     void OnLateUpdate(float deltaTime) override;
+    void PlaceSideButtons();
     void SetTotalRows(int steps);
     void UpdateGrid();
     void Act(Data::EditorCell& cell);

@@ -63,7 +63,8 @@ EditorSimulationController::EditorSimulationController(Views::EditorCameraView& 
                                                        Views::EditorCanvasView& canvasView,
                                                        Views::EditorLevelView& levelView,
                                                        Data::EditorModel& model)
-    : _cameraView(cameraView), _canvasView(canvasView), _levelView(levelView), _model(model)
+    : _cameraView(cameraView), _canvasView(canvasView), _levelView(levelView), _model(model),
+      _editorLook(Engine::RenderSettings::Get())
 {
     AddListener(EditorEvents::StartSimulation, &EditorSimulationController::StartSimulation);
     AddListener(EditorEvents::StopSimulation, &EditorSimulationController::StopSimulation);
@@ -115,6 +116,7 @@ void EditorSimulationController::StopSimulation()
         return;
     _model.IsSimulationMode = false;
     ShowViews(true);
+    Engine::RenderSettings::Get() = _editorLook;
     StartRoutine(Unload(this));
 }
 
@@ -124,8 +126,12 @@ Engine::Routine EditorSimulationController::Unload(EditorSimulationController* s
     co_await Engine::WaitUntil([self] { return self->_isGameLoaded; });
     if (Corvix::Essence::ContextBase* context = self->Context())
         co_await context->UnloadSceneAsync(GameSceneName);
-    if (run == self->_run)
+    if (run == self->_run) {
         self->_isGameLoaded = false;
+        // A game that was still loading when the play-test stopped has painted its look since.
+        if (!self->_model.IsSimulationMode)
+            Engine::RenderSettings::Get() = self->_editorLook;
+    }
 }
 
 EditorResolutionController::EditorResolutionController()

@@ -3,6 +3,7 @@
 #include "editor/data/editor_model.h"
 #include "editor/data/editor_settings.h"
 #include "engine/math/vectors.h"
+#include "engine/render/render_settings.h"
 #include "framework/essence/controller.h"
 
 #include <string>
@@ -43,7 +44,8 @@ private:
 };
 
 /// The play-test: saves the level, hides the editor's views and opens the game scene on the level;
-/// stopping shows the views again and closes the game scene once it has loaded.
+/// stopping shows the views again and closes the game scene once it has loaded. The game paints the
+/// sky, the fog and the light its own way; stopping gives the editor back the look it started with.
 class EditorSimulationController : public Corvix::Essence::Controller {
 public:
     static constexpr const char* GameSceneName = "Main";
@@ -63,6 +65,8 @@ private:
     Views::EditorCanvasView& _canvasView;
     Views::EditorLevelView& _levelView;
     Data::EditorModel& _model;
+    /// The sky, fog and light as the editor scene set them.
+    Engine::RenderSettings _editorLook;
     bool _isGameLoaded = false;
     /// Counts play-tests, so that a load that comes back after its play-test ended is told apart.
     int _run = 0;

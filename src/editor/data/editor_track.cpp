@@ -1,5 +1,7 @@
 #include "editor/data/editor_track.h"
 
+#include <algorithm>
+
 namespace LevelEditor::Data {
 
 using Game::Constants::LevelType;
@@ -77,6 +79,25 @@ EditorSaveTarget BeginSave(Game::DataTypes::LevelsData& levels, EditorModel& mod
         target.Level->Type = model.LevelType;
     model.IsSaved = true;
     return target;
+}
+
+float SideButtonsY(Engine::Vec2 segment, Engine::Vec2 view, float height)
+{
+    const float middle = (segment.x + segment.y) / 2;
+    if (segment.y < view.x || segment.x > view.y)
+        return middle;
+    const float half = height / 2;
+    // Beside the part in view, so that they never stand beside the next segment.
+    const float low = std::max(segment.x, view.x) + half;
+    const float high = std::min(segment.y, view.y) - half;
+    if (low <= high)
+        return std::clamp(middle, low, high);
+    // Too little of it shows: beside the end that does, reaching out of the view if they must.
+    if (segment.y <= view.y)
+        return segment.y - half;
+    if (segment.x >= view.x)
+        return segment.x + half;
+    return (view.x + view.y) / 2;
 }
 
 } // namespace LevelEditor::Data

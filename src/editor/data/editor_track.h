@@ -29,6 +29,13 @@ std::optional<int> SteppedLevelNumber(int current, int delta, int count);
 /// Where each segment of these lengths starts along z, then where the end marker stands (their sum).
 std::vector<float> SegmentStarts(const std::vector<float>& sizes);
 
+/// The screen y of the middle of a segment's side buttons, `height` tall, so that they stay in reach
+/// wherever the top view looks: at the segment's middle, pushed inside the part of the segment in view.
+/// When less of it shows than they need, they stand at the end in view. A segment lengthened or
+/// shortened about its middle, as Plus and Minus do, leaves them under the pointer. `segment` and `view`
+/// are (bottom, top) screen ys; a segment out of view keeps them at its middle.
+float SideButtonsY(Engine::Vec2 segment, Engine::Vec2 view, float height);
+
 /// The level a save writes into.
 struct EditorSaveTarget {
     std::shared_ptr<Game::DataTypes::LevelData> Level;

@@ -16,6 +16,8 @@ struct EditorRoadCanvasViewParts {
     Engine::Ui::RectTransform& _rect;
     /// Holds the top view's cell buttons, row by row.
     Engine::Ui::GridLayoutGroup& _grid;
+    /// The road's buttons beside the grid, with the profiles panel; the road keeps them in view.
+    Engine::Ui::RectTransform& _sideButtons;
     Engine::Ui::Button& _plusButton;
     Engine::Ui::Button& _minusButton;
     Engine::Ui::Button& _clearButton;
@@ -26,8 +28,6 @@ struct EditorRoadCanvasViewParts {
     Engine::Entity& _profilesPanel;
     /// By RoadProfileType value.
     std::vector<Game::Components::Buttons::ToggleButton*> _profileButtons;
-    /// The panel of the road's buttons, on the grid's right.
-    Engine::Ui::RectTransform& _buttonsPanel;
 };
 
 /// A road segment's overlay on the top view: the grid of cell buttons, the length and clear buttons,
@@ -45,10 +45,7 @@ public:
 
     Engine::Ui::RectTransform& Rect() const { return _rect; }
     Engine::Ui::GridLayoutGroup& Grid() const { return _grid; }
-    /// Lays the grid out in columns of cells of that size, and keeps the road's buttons beside it on its
-    /// right, clear of its cells, however wide the camera's scale and the snap make it; the profiles
-    /// panel opens over the grid, next to them.
-    void LayOutGrid(int columns, Engine::Vec2 cellSize);
+    Engine::Ui::RectTransform& SideButtons() const { return _sideButtons; }
     /// That profile's toggle on and the others off, and its icon shown.
     void SetCurrentProfile(int32_t profile);
     int32_t CurrentProfile() const { return _profile; }

@@ -44,7 +44,7 @@ constexpr Color ViewBackground = Color::Rgb(0x33363C);
 constexpr float ToolbarShare = 0.1f;
 constexpr float NavigatorShare = 0.12f;
 constexpr float TopShare = 0.56f;
-constexpr float TitleHeight = 34;
+constexpr float TitleHeight = EditorViewTitleHeight;
 
 /// A rectangle spanning the fractions of its parent.
 Entity& AddArea(Entity& parent, const std::string& name, Vec2 min, Vec2 max)
@@ -297,7 +297,7 @@ void BuildToolbar(Entity& canvas)
     }
     x += 26;
 
-    Text& levelCaption = AddText(toolbar, "LevelCaption", "Level", 18, Desk::Hint);
+    Text& levelCaption = AddText(toolbar, "LevelCaption", "Level  ([ ])", 18, Desk::Hint);
     RectOf(levelCaption.GetEntity()).SetAnchoredPosition({x + 60, 26});
     RectOf(levelCaption.GetEntity()).SetSizeDelta({120, 24});
     Text& levelNumber = AddText(toolbar, "LevelNumber", "-", 40, Desk::Text);
@@ -369,8 +369,10 @@ void BuildWorld(Entity& editor)
         AddCamera(world, "NavigatorCamera", areas.navigatorMin, areas.navigatorMax - belowTitle, {0, 100, 60},
                   {90, 0, 0}, Projection::Orthographic, 60);
     navigator.depth = 1;
+    // Twelve units either way: the road's whole width with its buttons beside it, and six steps
+    // of its length. The navigator's size follows the track's length (EditorNavigatorController).
     Camera& top = AddCamera(world, "TopCamera", areas.topMin, areas.topMax - belowTitle, {0, 50, 0},
-                            {90, 0, 0}, Projection::Orthographic, 8);
+                            {90, 0, 0}, Projection::Orthographic, 12);
     top.depth = 2;
     Camera& front = AddCamera(world, "FrontCamera", areas.frontMin, areas.frontMax - belowTitle, {0, 2, -6},
                               {0, 0, 0}, Projection::Orthographic, 3);

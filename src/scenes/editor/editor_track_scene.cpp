@@ -12,7 +12,9 @@
 #include "engine/canvas/font.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_mask.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_shapes.h"
 #include "game/data/environment_settings.h"
 #include "game/data/settings_record.h"
@@ -37,7 +39,8 @@ constexpr Color Selected = Color::Rgb(0x4A78C9);
 constexpr Color Text = Color::Rgb(0xE4E6EB);
 } // namespace Desk
 
-constexpr const char* ProfileNames[] = {"Flat", "Slide", "Double", "Left ½", "Left ⅓", "Right ½", "Right ⅓"};
+constexpr const char* ProfileNames[] = {"Flat",       "Slide",      "Double",     "Left half",
+                                        "Left third", "Right half", "Right third"};
 
 Text& AddCaption(Entity& parent, const std::string& text, float fontSize)
 {
@@ -101,22 +104,22 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     auto& fitter = gridEntity.Add<ContentSizeFitter>();
     fitter.fitsWidth = fitter.fitsHeight = true;
 
-    // Narrow enough for the room between the grid and the top view's edge; placed beside the grid as
-    // the grid is laid out.
-    Entity& side = AddPanel(overlay, "Buttons", {210, 0}, {80, 300});
-    const Vec2 size{78, 38};
-    Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size, nullptr, 17);
-    Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size, nullptr, 17);
-    Ui::Button& clear = AddFlatButton(side, "Clear", "Clear", {0, 41}, size, nullptr, 17);
-    Ui::Button& profiles = AddFlatButton(side, "Profiles", "Profile", {0, -1}, size, nullptr, 17);
-    Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, -43}, size, nullptr, 17);
-    Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -85}, size, nullptr, 17);
-    Entity& iconEntity = AddPanel(side, "ProfileIcon", {0, -127}, {78, 30});
+    // The road places its buttons beside the grid and keeps them in view (EditorRoadController).
+    Entity& side = AddPanel(overlay, "Buttons", {0, 0}, {110, 300});
+    const Vec2 size{104, 38};
+    Ui::Button& plus = AddFlatButton(side, "Plus", "+ step", {0, 125}, size);
+    Ui::Button& minus = AddFlatButton(side, "Minus", "− step", {0, 83}, size);
+    Ui::Button& clear = AddFlatButton(side, "Clear", "Clear", {0, 41}, size);
+    Ui::Button& profiles = AddFlatButton(side, "Profiles", "Profile", {0, -1}, size);
+    Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, -43}, size);
+    Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -85}, size);
+    Entity& iconEntity = AddPanel(side, "ProfileIcon", {0, -127}, {104, 30});
     Image& icon = iconEntity.Add<Image>();
     icon.SetColor(Desk::Selected.WithAlpha(0.35f));
     Text& iconText = AddCaption(iconEntity, "", 16);
 
-    Entity& panel = AddPanel(overlay, "ProfilesPanel", {330, 0}, {130, 7 * 36 + 8});
+    // Opens over the grid, on the buttons' left, so that it never leaves the top view.
+    Entity& panel = AddPanel(side, "ProfilesPanel", {-128, 0}, {130, 7 * 36 + 8});
     panel.Add<Image>().SetColor(Desk::Panel);
     std::vector<Game::Components::Buttons::ToggleButton*> toggles;
     for (int i = 0; i < 7; ++i) {
@@ -134,6 +137,7 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
     iconText.SetText(ProfileNames[0]);
     return overlay.Add<EditorRoadCanvasView>({._rect = rect,
                                               ._grid = grid,
+                                              ._sideButtons = RectOf(side),
                                               ._plusButton = plus,
                                               ._minusButton = minus,
                                               ._clearButton = clear,
@@ -142,8 +146,7 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
                                               ._profilesButton = profiles,
                                               ._profileIcon = icon,
                                               ._profilesPanel = panel,
-                                              ._profileButtons = toggles,
-                                              ._buttonsPanel = RectOf(side)});
+                                              ._profileButtons = toggles});
 }
 
 /// The circle overlay: switch the kind left and right, the obstacle's variant, remove.
@@ -151,10 +154,11 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
 {
     RectTransform& rect = RectOf(overlay);
     rect.SetSizeDelta({0, 0});
-    const Vec2 size{46, 40};
-    Ui::Button& left = AddFlatButton(overlay, "SwitchLeft", "◀", {-150, 0}, size);
-    Ui::Button& right = AddFlatButton(overlay, "SwitchRight", "▶", {150, 0}, size);
-    Entity& side = AddPanel(overlay, "Buttons", {250, 0}, {110, 90});
+    const Vec2 size{56, 48};
+    Ui::Button& left = AddFlatButton(overlay, "SwitchLeft", "◀", {-150, 0}, size, nullptr, 32);
+    Ui::Button& right = AddFlatButton(overlay, "SwitchRight", "▶", {150, 0}, size, nullptr, 32);
+    // In the column of the roads' buttons, clear of the circle's rim.
+    Entity& side = AddPanel(overlay, "Buttons", {280, 0}, {110, 90});
     Ui::Button& settings = AddFlatButton(side, "Settings", "Settings", {0, 22}, {104, 38});
     Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -20}, {104, 38});
 
@@ -175,23 +179,27 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
 }
 
 /// A circle segment: a platform as long as the circle, and one piece for each kind.
-/// The track's own copies of the road's materials: a play-test's scenery paints the game's, which the
-/// editor's roads and circles would otherwise take on and keep after it.
-std::vector<std::shared_ptr<Material>> TrackMaterials()
-{
-    const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
-    return {std::make_shared<Material>(*environment->BordersMaterial.Load()),
-            std::make_shared<Material>(*environment->FloorMaterial.Load())};
-}
+/// The road's borders and floor as the editor paints them: copies of the game's, which a play-test
+/// recolours with its path presets and which the editor's rim setting must not reach.
+struct RoadPaints {
+    std::vector<std::shared_ptr<Material>> materials;
 
-EditorCircleView& BuildCircle(Entity& circle, float size)
+    RoadPaints()
+    {
+        const auto environment = Game::Configs::LoadSettings<Game::Configs::EnvironmentSettings>();
+        for (const auto& material : {environment->BordersMaterial.Load(), environment->FloorMaterial.Load()})
+            materials.push_back(material ? material->Instance() : Paint(Colors::White));
+    }
+};
+
+EditorCircleView& BuildCircle(Entity& circle, float size, const RoadPaints& paints)
 {
     auto& transform = circle.Add<EditorSegmentTransform>();
     transform.Size = size;
     const float radius = size * 0.5f;
     auto& platform = circle.AddChild("Platform").Add<MeshRenderer>();
     platform.mesh = TrackMeshes::Platform(radius, radius, true, true);
-    platform.materials = TrackMaterials();
+    platform.materials = paints.materials;
 
     const Vec3 centre{0, 0, radius};
     Entity& painter = circle.AddChild("Painter", centre);
@@ -239,12 +247,12 @@ EditorCircleView& BuildCircle(Entity& circle, float size)
                                          ._obstacles = obstacles});
 }
 
-EditorRoadView& BuildRoad(Entity& road)
+EditorRoadView& BuildRoad(Entity& road, const RoadPaints& paints)
 {
     auto& transform = road.Add<EditorSegmentTransform>();
     auto& renderer = road.Add<MeshRenderer>();
     renderer.mesh = TrackMeshes::FlatRoad();
-    renderer.materials = TrackMaterials();
+    renderer.materials = paints.materials;
     return road.Add<EditorRoadView>(
         {._segmentTransform = transform, ._meshRenderer = renderer, ._content = road.AddChild("Content")});
 }
@@ -271,11 +279,23 @@ void BuildEditorTrack(Entity& world, Entity& interface, Entity& views)
     RectOf(overlays).Stretch();
     Entity& topOverlay = overlays.AddChild("Top");
     Entity& frontOverlay = overlays.AddChild("Front");
+    // Each clipped to its camera's picture, below the view's title, so that a long road's grid or a
+    // button beside it never covers the titles, the toolbar or the next view.
     for (auto [overlay, area] : {std::pair{&topOverlay, top}, std::pair{&frontOverlay, front}}) {
         RectOf(*overlay).SetAnchors(RectOf(*area).AnchorMin(), RectOf(*area).AnchorMax());
-        RectOf(*overlay).SetSizeDelta({0, 0});
+        RectOf(*overlay).SetPivot({0.5f, 0});
+        RectOf(*overlay).SetSizeDelta({0, -EditorViewTitleHeight});
+        overlay->Add<RectMask>();
     }
+    // The front grid stands on the road: its foot at the front camera's picture of the ground, so that
+    // each row of buttons covers its level of the road whichever rows the tool shows.
     Entity& frontGrid = frontOverlay.AddChild("Grid");
+    if (const Entity* lens = world.Find("FrontCamera"))
+        if (const auto* camera = lens->Get<Camera>(); camera && camera->orthographicSize > 0) {
+            const float ground = 0.5f - lens->Position().y / (2 * camera->orthographicSize);
+            RectOf(frontGrid).SetAnchors({0.5f, ground}, {0.5f, ground});
+            RectOf(frontGrid).SetPivot({0.5f, 0});
+        }
     auto& grid = frontGrid.Add<GridLayoutGroup>();
     grid.spacing = {2, 2};
     auto& fitter = frontGrid.Add<ContentSizeFitter>();
@@ -290,10 +310,12 @@ void SetEditorTrackTemplates(LevelEditor::Data::EditorSettings& settings,
                              const Game::Configs::BuildLevelSettings& buildSettings)
 {
     const float circleSize = buildSettings.CircleSize;
-    settings.SegmentTemplate = {"Road", BuildRoad};
+    const auto paints = std::make_shared<RoadPaints>();
+    settings.SegmentTemplate = {
+        "Road", [paints](Entity& road) -> EditorRoadView& { return BuildRoad(road, *paints); }};
     settings.SegmentCanvasTemplate = {"RoadOverlay", BuildRoadOverlay};
-    settings.CircleTemplate = {"Circle", [circleSize](Entity& circle) -> EditorCircleView& {
-                                   return BuildCircle(circle, circleSize);
+    settings.CircleTemplate = {"Circle", [circleSize, paints](Entity& circle) -> EditorCircleView& {
+                                   return BuildCircle(circle, circleSize, *paints);
                                }};
     settings.CircleCanvasTemplate = {"CircleOverlay", BuildCircleOverlay};
     settings.AddButtonTemplate = {"AddSegment", [](Entity& entity) -> Ui::Button& {
@@ -317,12 +339,19 @@ void SetEditorTrackTemplates(LevelEditor::Data::EditorSettings& settings,
                                 renderer.materials = {GemStoneMaterial()};
                                 return gem.Add<EditorGemView>();
                             }};
-    settings.KeyTemplate = {
-        "Key", [](Entity& key) -> EditorKeyView& {
-            AddShape(key, "Bow", MeshShapes::Box({0.35f, 0.35f, 0.1f}), Color::Rgb(0xFFC107), {0, 0.7f, 0});
-            AddShape(key, "Blade", MeshShapes::Box({0.1f, 0.5f, 0.1f}), Color::Rgb(0xFFC107), {0, 0.3f, 0});
-            return key.Add<EditorKeyView>();
-        }};
+    settings.KeyTemplate = {"Key", [](Entity& key) -> EditorKeyView& {
+                                // Leaning forward, so that the top and perspective views see its face and not
+                                // only its edge.
+                                Entity& leaning = key.AddChild("Leaning", {0, 0.1f, 0});
+                                leaning.SetLocalRotation(FromEuler({50, 0, 0}));
+                                AddShape(leaning, "Bow", MeshShapes::Box({0.5f, 0.5f, 0.12f}),
+                                         Color::Rgb(0xFFC107), {0, 0.75f, 0});
+                                AddShape(leaning, "Blade", MeshShapes::Box({0.14f, 0.6f, 0.12f}),
+                                         Color::Rgb(0xFFC107), {0, 0.3f, 0});
+                                AddShape(leaning, "Bit", MeshShapes::Box({0.22f, 0.12f, 0.12f}),
+                                         Color::Rgb(0xFFC107), {0.15f, 0.1f, 0});
+                                return key.Add<EditorKeyView>();
+                            }};
     settings.LavaTemplate = LavaTemplate();
 }
 

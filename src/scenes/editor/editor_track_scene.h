@@ -8,6 +8,9 @@
 /// views, and the templates of the segments, their overlays and the markers.
 namespace GameScenes {
 
+/// The height of a view's title bar, in canvas units: the view's picture and overlay lie below it.
+inline constexpr float EditorViewTitleHeight = 34;
+
 /// `world` holds the cameras; `views` the interface's view areas "Top" and "Front".
 void BuildEditorTrack(Engine::Entity& world, Engine::Entity& interface, Engine::Entity& views);
 

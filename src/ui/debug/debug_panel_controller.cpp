@@ -224,8 +224,8 @@ void DebugPanelController::SetBlueScreen(bool isOn)
 
 void DebugPanelController::SetCameraOffset()
 {
-    _cameraView.GetCamera(GameCameraType::Running).followOffset =
-        Engine::Vec3(_cameraOffset.x, _cameraOffset.y, -_cameraOffset.z);
+    // Held: the camera controller's own offset, which follows the hero's size, would undo it next frame.
+    _cameraView.HoldRunningOffset(Engine::Vec3(_cameraOffset.x, _cameraOffset.y, -_cameraOffset.z));
 }
 
 void DebugPanelController::SetHeroHat(int value)

@@ -116,4 +116,32 @@ TEST(EditorTrack, SavingUnderAnotherTypeMakesANewLevelAndAPlayTestKeepsTheStored
     EXPECT_EQ(opened->Type, LevelType::BigBoss);
 }
 
+TEST(EditorTrack, ASegmentsSideButtonsStayBesideItsPartInView)
+{
+    // A view from 100 to 900 on the screen, buttons 200 high.
+    const Engine::Vec2 view{100, 900};
+    struct Case {
+        Engine::Vec2 segment;
+        float y;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{{300, 700}, 500, "a segment wholly in view: its middle"},
+             Case{{-1500, 2700}, 600, "a long segment through the view: its middle while that is in view"},
+             Case{{-1000, 3000}, 800, "its middle above the view: at the view's top"},
+             Case{{-3000, 1000}, 200, "its middle below the view: at the view's foot"},
+             Case{{600, 3000}, 800, "its start high in view: beside it, not beside what comes before"},
+             Case{{-3000, 400}, 200, "its end low in view: beside it, not beside what comes after"},
+             Case{{-3000, 150}, 50, "barely in view at the foot: beside its end, reaching out of the view"},
+             Case{{850, 3000}, 950, "barely in view at the top: beside its start"},
+             Case{{400, 500}, 400, "shorter than the buttons: level with its top"},
+             Case{{1000, 3000}, 2000, "out of view above: its middle, out of view with it"},
+             Case{{-3000, 50}, -1475, "out of view below"},
+         })
+        EXPECT_FLOAT_EQ(SideButtonsY(c.segment, view, 200), c.y) << c.what;
+    EXPECT_FLOAT_EQ(SideButtonsY({-3000, 3000}, {100, 250}, 200), 175) << "a view lower than the buttons";
+    EXPECT_FLOAT_EQ(SideButtonsY({-1500, 2700}, view, 200), SideButtonsY({-1700, 2900}, view, 200))
+        << "a step more about the same middle leaves them where they were";
+}
+
 } // namespace

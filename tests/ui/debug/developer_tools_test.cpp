@@ -2,6 +2,7 @@
 #include "engine/storage/preferences.h"
 #include "game/data/skin_shop_model.h"
 #include "game/data/skin_shop_settings.h"
+#include "game/world/camera/camera_view.h"
 #include "ui/debug/debug_console_view.h"
 #include "ui/debug/debug_controller.h"
 #include "ui/debug/debug_panel_view.h"
@@ -84,6 +85,28 @@ TEST_F(DeveloperPanel, TheHeroHatSliderCountsCommonHatsThenPremiumOnesFromOne)
         EXPECT_EQ(shop.ActiveSkinType, c.type) << "slider at " << c.value;
         EXPECT_EQ(shop.ActiveSkin, c.skin) << "slider at " << c.value;
     }
+}
+
+TEST_F(DeveloperPanel, TheCameraSlidersHoldTheRunningCameraWhereTheyPutIt)
+{
+    auto& cameras = *Get<Game::Views::Gameplay::CameraView>();
+    const Engine::VirtualCamera& running = cameras.GetCamera(Game::Constants::GameCameraType::Running);
+    const auto slide = [this](const std::string& name, float share) {
+        Part(std::string(Content) + name + "/Bar").Get<Slider>()->SetValue(share);
+    };
+    // X over -5..5, Y over 0..12, Z (the distance behind) over 0..15.
+    slide("CameraX", 0.75f);
+    slide("CameraY", 0.5f);
+    slide("CameraZ", 0.6f);
+    // The camera controller sets the running offset from the hero's size every frame; the sliders win.
+    RunFrames(30);
+    EXPECT_NEAR(running.followOffset.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(running.followOffset.y, 6, 1e-4f);
+    EXPECT_NEAR(running.followOffset.z, -9, 1e-4f);
+    slide("CameraY", 0.25f);
+    RunFrames(5);
+    EXPECT_NEAR(running.followOffset.y, 3, 1e-4f);
+    EXPECT_NEAR(running.followOffset.x, 2.5f, 1e-4f) << "the other sliders keep their values";
 }
 
 using DeveloperConsole = Testing::GameSceneTest;

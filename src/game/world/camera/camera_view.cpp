@@ -56,9 +56,17 @@ void CameraView::SetPointerTransform(Engine::Vec3 position, Engine::Quat rotatio
 
 void CameraView::SetRunningOffset(float x, float y)
 {
+    if (_isRunningOffsetHeld)
+        return;
     Engine::VirtualCamera& running = GetCamera(GameCameraType::Running);
     running.followOffset.x = x;
     running.followOffset.y = y;
+}
+
+void CameraView::HoldRunningOffset(Engine::Vec3 offset)
+{
+    _isRunningOffsetHeld = true;
+    GetCamera(GameCameraType::Running).followOffset = offset;
 }
 
 Engine::Routine CameraView::Recompose(GameCameraType type, float zoom, float tilt, float pan,

@@ -34,7 +34,11 @@ public:
     void SetCameraPointer(Constants::GameCameraType type, Engine::Entity* target);
     /// Half the x, the rest as it is; only the yaw of the rotation.
     void SetPointerTransform(Engine::Vec3 position, Engine::Quat rotation);
+    /// The running camera's offset across and up, as the hero's size and height ask; a held offset wins.
     void SetRunningOffset(float x, float y);
+    /// The running camera keeps this whole offset from now on, whatever SetRunningOffset asks: the
+    /// developer panel's camera sliders.
+    void HoldRunningOffset(Engine::Vec3 offset);
     /// Not started: moves the camera's zoom, tilt and pan from where they are to the targets over the
     /// blend, on unscaled time; a blend of 0 or less sets nothing.
     Engine::Routine Recompose(Constants::GameCameraType type, float zoom, float tilt, float pan,
@@ -43,6 +47,7 @@ public:
 
 private:
     Constants::GameCameraType _currentType = Constants::GameCameraType::Idle;
+    bool _isRunningOffsetHeld = false;
 };
 
 } // namespace Game::Views::Gameplay
