@@ -169,13 +169,14 @@ void BuildUpgrades(Entity& hud)
 /// The rage meter under the energy bar; the run shows it where rage can be earned.
 void BuildRageBar(Entity& hud)
 {
-    Entity& bar = AddPicture(hud, "RageBar", "hud_trough", {0, 690}, {600, 44}, Palette::White, 22);
+    // A little left of the middle, clear of the key counter on the right.
+    Entity& bar = AddPicture(hud, "RageBar", "hud_trough", {-40, 690}, {540, 44}, Palette::White, 22);
     Entity& fill = AddPicture(bar, "Fill", "hud_fill", {}, {}, Palette::Rage);
     RectOf(fill).Stretch({7, 7}, {7, 7});
     Image& fillImage = *fill.Get<Image>();
     fillImage.SetType(Image::Type::Filled);
     fillImage.SetFillAmount(0);
-    Entity& icon = AddPicture(bar, "Icon", "icon_rage", {-320, 6}, {80, 94});
+    Entity& icon = AddPicture(bar, "Icon", "icon_rage", {-290, 6}, {80, 94});
     bar.Add<RageBarView>({._icon = *icon.Get<Image>(), ._barImage = fillImage, ._transform = RectOf(bar)});
     bar.SetActive(false);
 }

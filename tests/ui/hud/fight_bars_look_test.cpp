@@ -14,32 +14,34 @@ using namespace Testing;
 
 namespace {
 
-/// The fight's bars with the counters along the top, as the game scene builds them.
+/// The run's and the fight's bars with the counters along the top, as the game scene builds them.
 class FightBarsLook : public CanvasTest {
 protected:
     FightBarsLook()
     {
         Device::Get().assetsFolder = AssetsFolder();
         Engine::Host::Install(std::make_shared<::Host::StandInHost>(::Host::StandInAnswers{}));
+        GameScenes::BuildHudObjects(root);
         GameScenes::BuildHudWidgets(root);
         GameScenes::BuildFightBars(root);
         GameScenes::BuildChestRoomKeysCounter(root);
-        for (const char* name : {"Collectables", "HealthBars", "KeysCounter"})
+        for (const char* name : {"Collectables", "HealthBars", "KeysCounter", "RageBar"})
             root.Find(name)->SetActive(true);
     }
 
     Entity& Named(const std::string& path) { return *root.Find(path); }
 };
 
-TEST_F(FightBarsLook, TheHealthBarsStayOnScreenAndClearOfTheCountersAt9x16And9x21And3x4)
+TEST_F(FightBarsLook, TheBarsStayOnScreenAndClearOfTheCountersAt9x16And9x21And3x4)
 {
     const std::vector<Entity*> bars = {&Named("HealthBars/Hero"), &Named("HealthBars/Hero/Face"),
-                                       &Named("HealthBars/Boss"), &Named("HealthBars/Boss/Face")};
+                                       &Named("HealthBars/Boss"), &Named("HealthBars/Boss/Face"),
+                                       &Named("RageBar"),         &Named("RageBar/Icon")};
     const std::vector<Entity*> counters = {&Named("Collectables"), &Named("KeysCounter"),
                                            &Named("LevelNumber")};
     for (Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
         SetScreen(screen);
-        const std::string shot = fmt::format("fight-bars-{}x{}", screen.x, screen.y);
+        const std::string shot = fmt::format("bars-{}x{}", screen.x, screen.y);
         Shoot(shot);
         for (Entity* bar : bars) {
             const Rect rect = RectOf(*bar).ScreenRect();
