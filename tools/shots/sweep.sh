@@ -44,10 +44,12 @@ export out bin assets
     for size in 540x960 540x1260 720x960; do
         echo "en $size small-$size --player idle --levels 1"
     done
-    # The largest hero, the four road themes, the big boss, the gem rush and every camera on the way.
-    for level in 4 5 10 13 15; do
-        echo "en 540x960 level-$level --player good --start-level $level --levels 1"
-    done
+    # The largest hero, the four road themes and every camera on the way, in each language and shape:
+    # the fifth level comes first as a gem rush, then as a big boss.
+    echo "zh 540x1260 level-4 --player good --start-level 4 --levels 2"
+    echo "en 540x960 level-5 --player good --start-level 5 --levels 1"
+    echo "ru 720x960 level-10 --player good --start-level 10 --levels 1"
+    echo "en 540x1260 level-15 --player good --start-level 15 --levels 1"
 } | xargs -P "$jobs" -L 1 bash -c 'run "$@"' run
 
 # A strip of frames of every clip of the hero (whose body the mobs share), the boss and the big boss,
@@ -59,22 +61,21 @@ rm -rf "$out/models"
 # A contact sheet of each folder, every picture labelled with the phase it shows.
 {
     echo "<!doctype html><meta charset=utf-8><title>Sweep</title><body style='background:#222;color:#eee'>"
-    for folder in "$out"/*/; do
-        name=$(basename "$folder")
+    for folder in "$out"/*/ "$out"/clips/*/; do
+        name=$(realpath --relative-to="$out" "$folder" | tr / -)
         pictures=("$folder"*.png)
         [ -e "${pictures[0]}" ] || continue
-        labels=()
+        # A clip's strip is eight frames wide: one a row.
+        columns=6
+        [[ $name == clips-* ]] && columns=1
+        args=()
         for picture in "${pictures[@]}"; do
             frame=$(basename "$picture" .png)
-            phase=$(grep -m1 "^$frame " "$folder/phases.txt" 2>/dev/null | cut -d' ' -f2- | cut -c1-60 || true)
-            labels+=(-label "$frame ${phase}")
+            phase=$(grep -m1 "^$frame " "$folder/phases.txt" 2>/dev/null | cut -d' ' -f2- | cut -c1-40 || true)
+            args+=(-label "$frame $phase" "$picture")
         done
-        args=()
-        for i in "${!pictures[@]}"; do
-            args+=("${labels[$((2 * i))]}" "${labels[$((2 * i + 1))]}" "${pictures[$i]}")
-        done
-        montage "${args[@]}" -tile 6x -geometry 240x+6+6 -pointsize 11 -background '#222' -fill '#eee' \
-            "$out/$name-sheet.png" 2>/dev/null || echo "sweep: no contact sheet of $name" >&2
+        montage "${args[@]}" -tile "${columns}x" -geometry "$((columns == 1 ? 1440 : 240))x+6+6" -pointsize 10 -depth 8 \
+            -background '#222' -fill '#eee' "$out/$name-sheet.png" 2>/dev/null || echo "sweep: no contact sheet of $name" >&2
         echo "<h2>$name</h2><a href='$name-sheet.png'><img src='$name-sheet.png' width=1200></a>"
     done
     echo "</body>"
