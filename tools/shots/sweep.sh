@@ -44,10 +44,11 @@ export out bin assets
     for size in 540x960 540x1260 720x960; do
         echo "en $size small-$size --player idle --levels 1"
     done
-    # The largest hero, the four road themes and every camera on the way, in each language and shape:
-    # the fifth level comes first as a gem rush, then as a big boss.
-    echo "zh 540x1260 level-4 --player good --start-level 4 --levels 2"
-    echo "en 540x960 level-5 --player good --start-level 5 --levels 1"
+    # The largest hero, the four road themes and every camera on the way, in each language and shape.
+    # A stored level plays as a regular one; the next is the big boss (4) or the gem rush (5).
+    echo "zh 540x1260 level-3 --player good --start-level 3 --levels 2"
+    echo "en 540x960 level-4 --player good --start-level 4 --levels 2"
+    echo "zh 720x960 level-6 --player good --start-level 6 --levels 1"
     echo "ru 720x960 level-10 --player good --start-level 10 --levels 1"
     echo "en 540x1260 level-15 --player good --start-level 15 --levels 1"
 } | xargs -P "$jobs" -L 1 bash -c 'run "$@"' run
