@@ -52,7 +52,8 @@ BalanceView& BuildBalance(Entity& hud)
     Entity& balance =
         AddPicture(hud, "Balance", "ui_pill", {-190, -100}, {300, 96}, Palette::Trough.WithAlpha(0.85f), 36);
     AnchorAt(balance, {1, 1});
-    Entity& icon = AddPicture(balance, "Icon", "icon_gem", {-140, 0}, {112, 112});
+    // No taller than the pill, so that the plate of the run's counters hides it whole.
+    Entity& icon = AddPicture(balance, "Icon", "icon_gem", {-140, 0}, {96, 96});
     Text& amount = AddLabel(balance, "Amount", "0", {30, 0}, {220, 80}, 64);
     amount.SetBestFit(true, 36);
     auto& burst = AddPanel(icon, "Burst").Add<CanvasParticles>(Resources::Load<Sprite>("fx_sparkle"));

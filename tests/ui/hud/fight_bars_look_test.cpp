@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 using namespace Engine;
 using namespace Engine::Ui;
 using namespace Testing;
@@ -53,6 +55,25 @@ TEST_F(FightBarsLook, TheBarsStayOnScreenAndClearOfTheCountersAt9x16And9x21And3x
                     << shot << ": " << bar->Parent()->Name() << "/" << bar->Name() << " covers "
                     << counter->Name();
         }
+    }
+}
+
+TEST_F(FightBarsLook, TheRunsPlateHidesTheGemTotalWhole)
+{
+    Entity& balance = Named("Balance");
+    for (Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+        SetScreen(screen);
+        const std::string shot = fmt::format("plate-over-total-{}x{}", screen.x, screen.y);
+        balance.SetActive(false);
+        const Picture without = Shoot(shot);
+        balance.SetActive(true);
+        const Picture with = Shoot(shot + "-called-up");
+        // A level or two of rounding aside, where the plate's slices meet.
+        ASSERT_EQ(with.pixels.size(), without.pixels.size());
+        int shown = 0;
+        for (size_t i = 0; i < with.pixels.size(); ++i)
+            shown += std::abs(int{with.pixels[i]} - int{without.pixels[i]}) > 2;
+        EXPECT_EQ(shown, 0) << shot << ": the gem total shows beside or through the plate";
     }
 }
 
