@@ -235,12 +235,28 @@ std::vector<Spec> Specs()
                           {0.64f, stride(1)}},
                          {{0.02f, "OnFootStep"}, {0.34f, "OnFootStep"}}});
     }
-    // The fighting stance, bouncing on the toes.
-    specs.push_back({"Attack",
-                     0.8f,
-                     true,
-                     {{0, Guard()}, {0.4f, Guard() + P({}, {0, -0.035f, 0})}, {0.8f, Guard()}},
-                     {}});
+    // The fighting stance, bouncing on bent knees and weaving from side to side behind the fists.
+    {
+        const auto weave = [](float side) {
+            return Guard() + P({{Spine, {4, 0, 7 * side}},
+                                {Head, {0, 0, -5 * side}},
+                                {UpperArmL, {-6, 0, 0}},
+                                {UpperArmR, {-6, 0, 0}},
+                                {ThighL, {-14, 0, 0}},
+                                {ShinL, {26, 0, 0}},
+                                {FootL, {-12, 0, 0}},
+                                {ThighR, {-14, 0, 0}},
+                                {ShinR, {26, 0, 0}},
+                                {FootR, {-12, 0, 0}}},
+                               {0.04f * side, -0.07f, 0});
+        };
+        specs.push_back(
+            {"Attack",
+             0.8f,
+             true,
+             {{0, Guard()}, {0.2f, weave(1)}, {0.4f, Guard()}, {0.6f, weave(-1)}, {0.8f, Guard()}},
+             {}});
+    }
     specs.push_back(PunchSpec("PunchLeft", true));
     specs.push_back(PunchSpec("PunchRight", false));
     // Hit: the head snaps back, the body folds back, a step back, then the guard again.

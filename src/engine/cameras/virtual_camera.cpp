@@ -123,7 +123,11 @@ CameraShot VirtualCamera::Shot(float aspect) const
 {
     CameraShot shot;
     shot.position = KeepClearOfScenery(_isSmoothing ? _smoothed : FollowPlace());
-    shot.fieldOfView = Clamp(fieldOfView * zoomScale, 1.0f, 179.0f);
+    float degrees = fieldOfView * zoomScale;
+    if (narrowestAspect > 0 && aspect > 0 && aspect < narrowestAspect)
+        degrees =
+            glm::degrees(2 * std::atan(std::tan(glm::radians(degrees) * 0.5f) * narrowestAspect / aspect));
+    shot.fieldOfView = Clamp(degrees, 1.0f, 179.0f);
     const Entity* lookAt = _lookAt.Get();
     const Vec3 lookPoint = lookAt ? lookAt->Position() : _lookPoint;
     if (_isLooking && glm::length(lookPoint - shot.position) > 1e-4f)

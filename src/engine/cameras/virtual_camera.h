@@ -29,6 +29,10 @@ public:
 
     /// Degrees, before the zoom.
     float fieldOfView = 60;
+    /// Width over height of the narrowest screen that the field of view is meant for: on a narrower one
+    /// the field of view widens until the picture reaches as far to the sides, so that a tall phone
+    /// sees more above and below and nothing less beside. 0 keeps the field of view on every screen.
+    float narrowestAspect = 0;
     /// From the follow target, in the target's yaw: x right, y up, z ahead.
     Vec3 followOffset;
     /// Seconds in which the camera closes most (63 %) of the gap to its follow place; 0 keeps it there.

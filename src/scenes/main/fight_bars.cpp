@@ -18,14 +18,18 @@ namespace GameScenes {
 
 namespace {
 
-/// The two health bars along the top, the hero's face on the left one.
+/// The two health bars along the top, the hero's face on the left one and the boss's on the right. They
+/// hang from the top edge below the counters, whatever the screen's height.
 void BuildHealthBars(Entity& hud)
 {
     Entity& bars = AddPanel(hud, "HealthBars");
     RectOf(bars).Stretch();
-    Slider& hero = AddBar(bars, "Hero", {-230, 700}, {380, 56}, Palette::HeroGreen);
-    Slider& boss = AddBar(bars, "Boss", {250, 700}, {380, 56}, Palette::BossRed);
+    Slider& hero = AddBar(bars, "Hero", {-230, -420}, {380, 56}, Palette::HeroGreen);
+    Slider& boss = AddBar(bars, "Boss", {230, -420}, {380, 56}, Palette::BossRed);
+    for (Slider* bar : {&hero, &boss})
+        RectOf(bar->GetEntity()).SetAnchors({0.5f, 1}, {0.5f, 1});
     Entity& face = AddPicture(hero.GetEntity(), "Face", "hud_disc", {-240, 0}, {90, 90});
+    AddPicture(boss.GetEntity(), "Face", "hud_disc", {240, 0}, {90, 90}, Palette::BossRed);
     bars.Add<HealthBarsView>({._heroHealthBar = hero,
                               ._bossHealthBar = boss,
                               ._heroHealthBarTransform = RectOf(hero.GetEntity()),

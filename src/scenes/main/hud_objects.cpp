@@ -52,7 +52,8 @@ BalanceView& BuildBalance(Entity& hud)
     Entity& balance =
         AddPicture(hud, "Balance", "ui_pill", {-190, -100}, {300, 96}, Palette::Trough.WithAlpha(0.85f), 36);
     AnchorAt(balance, {1, 1});
-    Entity& icon = AddPicture(balance, "Icon", "icon_gem", {-140, 0}, {112, 112});
+    // No taller than the pill, so that the plate of the run's counters hides it whole.
+    Entity& icon = AddPicture(balance, "Icon", "icon_gem", {-140, 0}, {96, 96});
     Text& amount = AddLabel(balance, "Amount", "0", {30, 0}, {220, 80}, 64);
     amount.SetBestFit(true, 36);
     auto& burst = AddPanel(icon, "Burst").Add<CanvasParticles>(Resources::Load<Sprite>("fx_sparkle"));
@@ -169,13 +170,14 @@ void BuildUpgrades(Entity& hud)
 /// The rage meter under the energy bar; the run shows it where rage can be earned.
 void BuildRageBar(Entity& hud)
 {
-    Entity& bar = AddPicture(hud, "RageBar", "hud_trough", {0, 690}, {600, 44}, Palette::White, 22);
+    // A little left of the middle, clear of the key counter on the right.
+    Entity& bar = AddPicture(hud, "RageBar", "hud_trough", {-40, 690}, {540, 44}, Palette::White, 22);
     Entity& fill = AddPicture(bar, "Fill", "hud_fill", {}, {}, Palette::Rage);
     RectOf(fill).Stretch({7, 7}, {7, 7});
     Image& fillImage = *fill.Get<Image>();
     fillImage.SetType(Image::Type::Filled);
     fillImage.SetFillAmount(0);
-    Entity& icon = AddPicture(bar, "Icon", "icon_rage", {-320, 6}, {80, 94});
+    Entity& icon = AddPicture(bar, "Icon", "icon_rage", {-290, 6}, {80, 94});
     bar.Add<RageBarView>({._icon = *icon.Get<Image>(), ._barImage = fillImage, ._transform = RectOf(bar)});
     bar.SetActive(false);
 }

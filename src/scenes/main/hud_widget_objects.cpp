@@ -87,11 +87,12 @@ MessageView& BuildToast(Entity& hud)
     return view;
 }
 
-/// Mobs, gems and eggs of the run, in a plate along the top edge.
+/// Mobs, gems and eggs of the run, in a plate along the top edge. It lies over the gem total, which
+/// road gems call up during the run, and is opaque so that the total does not show through.
 CollectablesView& BuildCollectables(Entity& hud)
 {
-    Entity& plate = AddPicture(hud, "Collectables", "ui_pill", {-257, TopRowY}, {474, 96},
-                               Palette::Trough.WithAlpha(0.85f), 40);
+    Entity& plate =
+        AddPicture(hud, "Collectables", "ui_pill", {-257, TopRowY}, {474, 96}, Palette::Trough, 40);
     RectOf(plate).SetAnchors({1, 1}, {1, 1});
     auto& row = plate.Add<HorizontalLayoutGroup>();
     row.childAlignment = TextAnchor::MiddleCenter;

@@ -305,7 +305,7 @@ Button& AddLinkButton(Entity& panel, const std::string& name, const std::string&
 {
     Button& button = AddButton(panel, name, "", at, size, face);
     const float h = size.y - Look::Lip;
-    AddLocalizedLabel(button.face->GetEntity(), "Label", textId, {}, {size.x - 40, h * 0.72f}, h * 0.48f,
+    AddLocalizedLabel(button.face->GetEntity(), "Label", textId, {}, {size.x - 80, h * 0.72f}, h * 0.48f,
                       Palette::White, Palette::Outline);
     return button;
 }
@@ -321,7 +321,7 @@ void BuildSettingsPopup(Entity& popups)
 {
     Entity& popup = AddPanel(popups, "SettingsPopup");
     popup.SetActive(false);
-    constexpr Vec2 Size = {880, 1040};
+    constexpr Vec2 Size = {880, 980};
     BasePopupViewParts frame = AddPopupFrame(popup, "settings_title", Size, (1920 - Size.y) * 0.5f - 60);
     Entity& panel = frame._panel;
     const float top = Size.y * 0.5f;
@@ -343,11 +343,11 @@ void BuildSettingsPopup(Entity& popups)
     Switch vibro = AddSwitch(panel, "VibroButton", "icon_vibro", "settings_vibro", {190, top - 300});
 
     Button& gdpr =
-        AddLinkButton(panel, "GdprButton", "settings_policy", {0, -150}, {740, 130}, Palette::Action);
+        AddLinkButton(panel, "GdprButton", "settings_policy", {0, top - 670}, {740, 130}, Palette::Action);
     Button& privacy =
-        AddLinkButton(panel, "PrivacyButton", "settings_privacy", {-196, -330}, {380, 110}, Look::Plain);
-    Button& agreement =
-        AddLinkButton(panel, "AgreementButton", "settings_agreement", {196, -330}, {380, 110}, Look::Plain);
+        AddLinkButton(panel, "PrivacyButton", "settings_privacy", {-196, top - 850}, {380, 110}, Look::Plain);
+    Button& agreement = AddLinkButton(panel, "AgreementButton", "settings_agreement", {196, top - 850},
+                                      {380, 110}, Look::Plain);
 
     popup.Add<SettingsPopupView>({._soundEnabledIcon = sound.enabledIcon,
                                   ._soundDisabledIcon = sound.disabledIcon,

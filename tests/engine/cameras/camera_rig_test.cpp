@@ -1,5 +1,6 @@
 #include "engine/cameras/camera_impulse.h"
 #include "engine/cameras/camera_rig.h"
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -137,6 +138,36 @@ TEST_F(CameraRigs, FollowAndLookAtKeepTheSubjectAtItsScreenPoint)
             // Tilting looks down, so the subject rises on the screen.
             EXPECT_GT(onScreen.y, expected.y + 50);
         }
+    }
+}
+
+TEST_F(CameraRigs, AScreenNarrowerThanTheCamerasAspectSeesAsFarToTheSides)
+{
+    Entity& subject = Entity::Create("Hero");
+    VirtualCamera& running = Add("Running", {}, 1, 0);
+    running.Follow(&subject);
+    running.LookAt(&subject);
+    running.followOffset = {0, 5, -9};
+    running.fieldOfView = 55;
+    // Near the right edge of a 9:16 picture.
+    const Vec3 side = {2.7f, 0, 0};
+    const auto across = [&](Vec2 screen) {
+        Device::Get().screenSize = screen;
+        RunFrames(1);
+        return camera->WorldToScreenPoint(side).x / screen.x;
+    };
+    const float tall = across({1080, 1920});
+    ASSERT_GT(tall, 0.9f);
+    ASSERT_LT(tall, 1);
+    EXPECT_GT(across({1080, 2520}), 1) << "a 9:21 screen cuts it off";
+
+    running.narrowestAspect = 9.0f / 16;
+    EXPECT_NEAR(across({1080, 2520}), tall, 1e-3f);
+    EXPECT_GT(camera->fieldOfView, 60);
+    // As tall a screen or a wider one keeps the field of view.
+    for (Vec2 screen : {Vec2(1080, 1920), Vec2(1440, 1920)}) {
+        across(screen);
+        EXPECT_NEAR(camera->fieldOfView, 55, 1e-3f) << screen.x << "x" << screen.y;
     }
 }
 

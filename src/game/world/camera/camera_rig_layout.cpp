@@ -9,6 +9,8 @@ namespace {
 
 /// About a stickman's waist: a road that slopes up behind the hero does not pull the camera in.
 constexpr float ObstacleTestHeight = 0.9f;
+/// The cameras are framed for 9:16; a taller phone sees more road ahead and behind, as much beside.
+constexpr float NarrowestAspect = 9.0f / 16;
 
 using Constants::GameCameraType;
 
@@ -66,6 +68,7 @@ CameraView& BuildCameraRig(Engine::Entity& parent, uint32_t sceneryLayers)
         camera.LookAt(&pointer);
         camera.followOffset = layout.offset;
         camera.fieldOfView = layout.fieldOfView;
+        camera.narrowestAspect = NarrowestAspect;
         camera.blendTime = layout.blendTime;
         camera.screenPoint = layout.screenPoint;
         camera.obstacleLayers = sceneryLayers;
