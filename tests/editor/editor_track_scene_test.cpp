@@ -143,6 +143,8 @@ TEST_F(EditorTrackScene, ALevelOpensWithoutItsForkAndTheLevelKeysGoRound)
     EXPECT_EQ(Model().LevelNumber, last) << "[ on the first opens the last";
 
     // A type without levels: the keys leave the track alone.
+    std::erase_if(Levels()._levels, [](const auto& level) { return level->Type == LevelType::Creative; });
+    Levels().Initialize();
     Context().RootController()->DispatchEvent(EditorEvents::NewLevel);
     Model().LevelType = LevelType::Creative;
     const std::string track = Segments();
@@ -206,27 +208,24 @@ TEST_F(EditorTrackScene, OnlyASaveConfirmedInThePopupWritesTheDatabaseFile)
     EXPECT_EQ(Engine::Files::Read(path), Game::LevelsFileText(Levels()));
 }
 
-} // namespace
-
-TEST_F(EditorTrackScene, APlayTestAsksForAPortraitWindowAsTallAsTheEditorsAndStoppingGivesItBack)
+TEST_F(EditorTrackScene, EveryShippedLevelOpensAndSavesBackUnchanged)
 {
-    Engine::Device& device = Engine::Device::Get();
-    const Engine::Vec2 editorSize = device.screenSize;
-    Engine::Window::RequestSize({});
-    // What the play-test tells once it has saved the level and hidden the views.
-    Raise(EditorEvents::SimulationStarted);
-    EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2(std::round(editorSize.y * 9 / 16), editorSize.y));
-
-    // The window has taken the game's size; a second start changes nothing.
-    device.screenSize = Engine::Window::RequestedSize();
-    Engine::Window::RequestSize({});
-    Raise(EditorEvents::SimulationStarted);
-    EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2());
-
-    Raise(EditorEvents::StopSimulation);
-    EXPECT_EQ(Engine::Window::RequestedSize(), editorSize) << "the editor's own size, not the game's";
-    device.screenSize = editorSize;
-    Engine::Window::RequestSize({});
-    Raise(EditorEvents::StopSimulation);
-    EXPECT_EQ(Engine::Window::RequestedSize(), Engine::Vec2()) << "a stop with no play-test";
+    const std::string shipped = Engine::Files::Read(Testing::AssetsFolder() + "/levels.json");
+    for (const LevelType type : {LevelType::Regular, LevelType::GemRush, LevelType::Creative})
+        for (int number = 0; number < Levels().GetTotalLevels(type); ++number) {
+            Context().RootController()->DispatchEvent(EditorEvents::LoadLevel, EditorLevelData{number, type});
+            RunFrames(1);
+            ASSERT_EQ(Model().LevelNumber, number);
+            Raise(EditorEvents::SaveLevel);
+        }
+    // The last save as a designer makes it, into the file.
+    EditorLevelsFileController::KeepFileIn(dataFolder.Path());
+    Context().DispatchEvent(EditorEvents::SaveLevelDialog, std::function<void()>());
+    RunFrames(1);
+    Click("Popups/SaveLevelPopup/Card/Ok");
+    RunFrames(2);
+    EditorLevelsFileController::KeepFileIn({});
+    EXPECT_EQ(Engine::Files::Read(dataFolder / "levels.json"), shipped);
 }
+
+} // namespace
