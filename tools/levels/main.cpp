@@ -401,7 +401,8 @@ void SlalomGates(Database& db)
                      .Diagonal(Hero, 6, 2, 16, 32)
                      .Block(Yellow, 8, 8, 20, 32)
                      .Line(Hero, 2, 36, 48)
-                     .Block(Red, 6, 8, 40, 46),
+                     .Block(Red, 6, 8, 40, 46)
+                     .Mirrored(),
                  // A fork whose sides swap halfway: green left, then green right.
                  Grid()
                      .Line(Red, 4, 0, 48, 4)
@@ -465,9 +466,9 @@ void Troughs(Database& db)
 void SplitRoads(Database& db)
 {
     db.AddLevel({Piece(Grid().Line(Hero, 2, 8, 48).Line(Red, 6, 8, 48, 8), RoadProfileType::LeftHalf),
-                 Piece(Grid().Line(Hero, 7, 8, 48).Line(Red, 3, 8, 48, 8), RoadProfileType::RightThird),
+                 Piece(Grid().Line(Hero, 7, 8, 48, 2).Line(Red, 3, 8, 48, 8), RoadProfileType::RightThird),
                  Piece(Grid().Line(Hero, 1, 8, 48).Line(Yellow, 5, 8, 48, 8), RoadProfileType::LeftThird),
-                 Piece(Grid().Line(Hero, 6, 8, 48).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
+                 Piece(Grid().Line(Hero, 6, 8, 48, 2).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
 }
 
 /// Turntables: a ring of mobs turns on each, the green ones worth grabbing as they come round.
@@ -477,10 +478,10 @@ void Turntables(Database& db)
         {Grid().Line(Hero, 4, 0, 24).Diagonal(Hero, 4, 0, 28, 48).Block(Red, 6, 8, 12, 20), RotatingCircle,
          Grid().Line(Hero, 0, 0, 12).Diagonal(Hero, 0, 8, 16, 40).Block(Yellow, 0, 2, 28, 36), RotatingCircle,
          Grid()
-             .Line(Hero, 8, 0, 16)
+             .Line(Hero, 8, 0, 16, 2)
              .Block(Red, 2, 4, 4, 12)
-             .Diagonal(Hero, 8, 3, 20, 40)
-             .Line(Hero, 3, 44, 48)});
+             .Diagonal(Hero, 8, 3, 20, 40, 2)
+             .Line(Hero, 3, 44, 48, 2)});
 }
 
 /// A brick wall after a long green line down the middle that any steady run fills, so the hero bursts
@@ -559,7 +560,7 @@ void Painters(Database& db)
 void FirstObstacles(Database& db)
 {
     db.AddLevel({Grid().Line(Hero, 4, 0, 12).Diagonal(Hero, 4, 1, 16, 26), Obstacle(0),
-                 Grid().Line(Hero, 7, 0, 20).Block(Red, 2, 4, 8, 14).Diagonal(Hero, 7, 4, 24, 40),
+                 Grid().Line(Hero, 7, 0, 20).Block(Red, 2, 4, 8, 14).Diagonal(Hero, 7, 4, 24, 40).Mirrored(),
                  Obstacle(1),
                  Grid().Line(Hero, 4, 0, 12).Diagonal(Hero, 4, 8, 16, 32).Block(Yellow, 0, 2, 16, 24),
                  Obstacle(2), Grid().Slalom(Hero, 0, 28, 28, 4).Block(Yellow, 6, 8, 20, 24), Obstacle(3),
@@ -569,9 +570,10 @@ void FirstObstacles(Database& db)
 /// A gate with its button, swinging axes, a sweeper and closing saws, and two turntables between.
 void MoreObstacles(Database& db)
 {
-    db.AddLevel({Grid().Line(Hero, 2, 0, 20).Line(Yellow, 6, 4, 20, 8), Obstacle(4), RotatingCircle,
-                 Obstacle(5), Grid().Diagonal(Hero, 8, 4, 0, 24).Block(Red, 0, 2, 12, 18), Obstacle(6),
-                 RotatingCircle, Obstacle(7), Grid().Line(Hero, 4, 0, 20).Block(Yellow, 0, 2, 4, 10)});
+    db.AddLevel(
+        {Grid().Line(Hero, 2, 0, 20).Line(Yellow, 6, 4, 20, 8), Obstacle(4), RotatingCircle, Obstacle(5),
+         Grid().Diagonal(Hero, 8, 4, 0, 24, 2).Line(Hero, 4, 26, 38, 2).Block(Red, 0, 1, 12, 18), Obstacle(6),
+         RotatingCircle, Obstacle(7), Grid().Line(Hero, 4, 0, 20).Block(Yellow, 0, 2, 4, 10)});
 }
 
 /// Gems: a trail of gems leads along the green line, a gem circle rewards a clean run, and a lure of gems
@@ -602,7 +604,8 @@ void GemTrails(Database& db)
                      .Diagonal(Hero, 8, 2, 0, 24)
                      .Diagonal(Gem, 8, 2, 2, 26)
                      .Line(Hero, 2, 28, 48)
-                     .Block(Red, 6, 8, 32, 40)});
+                     .Block(Red, 6, 8, 32, 40)
+                     .Mirrored()});
 }
 
 /// Gem rushes: roads full of gem patterns at a higher speed, a chest at the end. Each is a little
@@ -685,8 +688,8 @@ void LaterLevels(Database& db)
     // 30: lava and painters, three colours in turn.
     db.AddLevel({LavaSwitch({0, 8, 0}), Painter, Gates({4, 1, 7}, Yellow, Red), Painter,
                  LavaSwitch({4, 8, 4}), Obstacle(1), Fork(12)});
-    // 31: split roads one after the other, walls between.
-    db.AddLevel({Runway(6, 3), Wall, Runway(8, 4), Wall,
+    // 31: a wall, then split roads one after the other.
+    db.AddLevel({Runway(6, 3), Wall,
                  Piece(Grid().Line(Hero, 3, 4, 48, 2).Line(Red, 6, 4, 48, 4), RoadProfileType::LeftHalf),
                  Piece(Grid().Line(Hero, 8, 4, 48, 2).Line(Yellow, 3, 4, 48, 4).Line(Red, 5, 6, 46, 8),
                        RoadProfileType::RightThird),
@@ -717,9 +720,9 @@ void LaterLevels(Database& db)
     // 38: painters and turntables.
     db.AddLevel({Fork(20, 2), RotatingCircle, Painter, Funnels(1, 4, Yellow), RotatingCircle, Painter,
                  Gauntlet(5, 2), Obstacle(3)});
-    // 39: big boss; two walls.
-    db.AddLevel({Runway(7, 0), Wall, Runway(8, 5), Wall, Gates({4, 7, 4}, Yellow), LavaSwitch({0, 4, 8}),
-                 Weave(16, Yellow, 2), Lure(4, 8, 8).Mirrored()});
+    // 39: big boss; a wall, gates and lava.
+    db.AddLevel({Runway(7, 0), Wall, Gates({4, 7, 4}, Yellow), LavaSwitch({0, 4, 8}), Weave(16, Yellow, 2),
+                 Lure(4, 8, 8).Mirrored()});
     // 40: every obstacle that swings.
     db.AddLevel({Weave(24, Red, 4), Obstacle(2), Obstacle(5), Gauntlet(0, 4), Obstacle(1), Obstacle(7),
                  Gates({1, 4, 7}, Red, Red)});
@@ -733,17 +736,17 @@ void LaterLevels(Database& db)
     db.AddLevel({Runway(7, 5), Wall, LavaSwitch({0, 0, 4}), Obstacle(4), LavaSwitch({0, 8, 4}), GemsCircle,
                  GemsBetweenPits(4, 32), Gates({4, 1, 4}, Yellow, Yellow)});
     // 43: the last gauntlets: both colours, lean lines.
-    db.AddLevel({Gauntlet(6, 4), Obstacle(3), Gauntlet(2, 4), RotatingCircle, Weave(32, Red, 4), Obstacle(0),
-                 Fork(32, 2)});
+    db.AddLevel({Gauntlet(6, 4).Mirrored(), Obstacle(3), Gauntlet(2, 4), RotatingCircle, Weave(32, Red, 4),
+                 Obstacle(0), Fork(32, 2)});
     // 44: big boss; funnels, gates and a wall.
     db.AddLevel({Runway(7, 1), Wall, Funnels(4, 7, Yellow), Obstacle(6), Gates({7, 4, 7}), Lure(3, 36, 0)});
     // 45: painters three times.
     db.AddLevel({Weave(16, Yellow, 8), Painter, Gates({7, 1, 4}, Red, Red), Painter, LavaSwitch({4, 0, 4}),
                  Painter, Gauntlet(3, 4), Obstacle(7)});
-    // 46: split roads both ways with walls.
+    // 46: split roads both ways, a wall between.
     db.AddLevel({Piece(Grid().Line(Hero, 7, 4, 48, 2).Block(Red, 4, 4, 12, 36).Line(Yellow, 3, 4, 48, 8),
                        RoadProfileType::RightThird),
-                 Wall, Runway(8, 2), Wall, Obstacle(1),
+                 Wall, Obstacle(1),
                  Piece(Grid().Line(Hero, 1, 4, 48, 2).Block(Red, 4, 4, 12, 36).Line(Yellow, 5, 4, 48, 8),
                        RoadProfileType::LeftThird),
                  Weave(24, Yellow, 8), Obstacle(2)});
@@ -753,7 +756,7 @@ void LaterLevels(Database& db)
     // 48: the last level, everything once more.
     db.AddLevel({Runway(6, 8), Wall, Gates({1, 7, 1}, Yellow, Red), Obstacle(0), LavaSwitch({4, 4, 0}),
                  Painter, Piece(Weave(24, Red, 2), RoadProfileType::Slide), Lure(4, 20, 0), Obstacle(7),
-                 GemsCircle, Gauntlet(8, 4)});
+                 GemsCircle, Gauntlet(8, 4).Mirrored()});
 }
 
 /// More gem rushes, each harder to sweep clean: diamonds side by side, lanes that end at pits, zigzags.

@@ -165,9 +165,14 @@ TEST_F(LevelDesign, EveryWallInAReplayStandsAfterAGentleRoad)
 {
     // A wall needs most of the green before it. In a replay its road is swapped for another of the same
     // type, so walls stand right after roads whose first green is on the right, and every such road lets
-    // a careful run take all its green: no lava, and the other colours three columns or more from it.
+    // a careful run take nearly all of a long green line: no lava, the other colours three columns or more
+    // from it, and green on 20 rows at least, so that the few a run misses at the start cost little.
     const auto isGentle = [](const RoadData& road) {
-        if (road.HasLava)
+        std::set<float> rows;
+        for (const LevelObjectData& object : road.Objects())
+            if (object.Type() == LevelObjectType::MobA)
+                rows.insert(object.GridPosition().z);
+        if (road.HasLava || rows.size() < 20)
             return false;
         for (const LevelObjectData& green : road.Objects())
             for (const LevelObjectData& other : road.Objects())
