@@ -157,7 +157,7 @@ public:
         }
         levels._difficultyData = {Difficulty(1, 20, 9),     Difficulty(3, 20, 9.5f), Difficulty(4, 25, 9.5f),
                                   Difficulty(8, 16, 10),    Difficulty(12, 12, 10),  Difficulty(15, 9, 10.5f),
-                                  Difficulty(25, 8, 10.5f), Difficulty(35, 7, 11),   Difficulty(45, 6, 11)};
+                                  Difficulty(25, 8, 10.5f), Difficulty(35, 8, 11),   Difficulty(45, 7, 11)};
     }
 
     /// A new regular level of these pieces.
