@@ -16,7 +16,12 @@ namespace {
 /// The game scene builds the shipped levels one after another, as the developer panel does.
 class LevelRuns : public Testing::GameSceneTest {
 protected:
-    void SetUp() override { StartGameScene(); }
+    void SetUp() override
+    {
+        StartGameScene();
+        // The scene loads its first level by itself.
+        RunFrames(2);
+    }
 
     void Build(int level, LevelType type)
     {
@@ -68,6 +73,21 @@ TEST_F(LevelRuns, WhatEachGuideExplainsComesJustAfterItOpens)
         });
     EXPECT_EQ(first->Type, 0) << "the spinning spikes of the picture";
     EXPECT_TRUE(isJustAfter(first->GetEntity().Position().z)) << first->GetEntity().Position().z;
+}
+
+TEST_F(LevelRuns, EveryGemRushAndCreativeLevelBuildsWhatItIsFor)
+{
+    const auto& levels = *Get<Game::DataTypes::LevelsData>();
+    // The first gem rush comes at level 5 and reads gem-rush level 0, then one every fifth level.
+    for (int i = 0; i < levels.GetTotalLevels(LevelType::GemRush); ++i) {
+        Build(5 * (i + 1), LevelType::GemRush);
+        EXPECT_GE(model->GemsInLevel, 100) << "gem rush " << i;
+        EXPECT_EQ(model->MaxMobsInLevel, 0) << "gem rush " << i;
+    }
+    for (int i = 0; i < levels.GetTotalLevels(LevelType::Creative); ++i) {
+        Build(i, LevelType::Creative);
+        EXPECT_GE(model->MaxMobsInLevel, 60) << "creative level " << i << ": a crowd to grow on";
+    }
 }
 
 } // namespace
