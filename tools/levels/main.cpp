@@ -465,10 +465,12 @@ void Troughs(Database& db)
 /// Split roads whose raised part carries the green line, and the lower part the other colours.
 void SplitRoads(Database& db)
 {
-    db.AddLevel({Piece(Grid().Line(Hero, 2, 8, 48).Line(Red, 6, 8, 48, 8), RoadProfileType::LeftHalf),
-                 Piece(Grid().Line(Hero, 7, 8, 48, 2).Line(Red, 3, 8, 48, 8), RoadProfileType::RightThird),
-                 Piece(Grid().Line(Hero, 1, 8, 48).Line(Yellow, 5, 8, 48, 8), RoadProfileType::LeftThird),
-                 Piece(Grid().Line(Hero, 6, 8, 48, 2).Line(Red, 2, 8, 48, 8), RoadProfileType::RightHalf)});
+    db.AddLevel(
+        {Piece(Grid().Line(Hero, 2, 8, 48).Line(Red, 6, 8, 48, 8), RoadProfileType::LeftHalf),
+         Piece(Grid().Line(Hero, 7, 8, 48, 2).Line(Red, 3, 8, 48, 8).Mirrored(), RoadProfileType::RightThird),
+         Piece(Grid().Line(Hero, 1, 8, 48).Line(Yellow, 5, 8, 48, 8), RoadProfileType::LeftThird),
+         Piece(Grid().Line(Hero, 6, 8, 48, 2).Line(Red, 2, 8, 48, 8).Mirrored(),
+               RoadProfileType::RightHalf)});
 }
 
 /// Turntables: a ring of mobs turns on each, the green ones worth grabbing as they come round.
@@ -650,11 +652,12 @@ void LaterLevels(Database& db)
     // 19: funnels before the big boss, and a wall between them.
     db.AddLevel({Runway(8, 3), Wall, Funnels(4, 1), Funnels(7, 4, Yellow), Gates({4, 1, 4})});
     // 20: split roads with lava between, twin spinners.
-    db.AddLevel({Piece(Grid().Line(Hero, 2, 4, 48, 2).Line(Red, 6, 8, 48, 8).Line(Yellow, 7, 4, 44, 8),
-                       RoadProfileType::LeftHalf),
-                 LavaSwitch({4, 0, 0}), Obstacle(3), Painter,
-                 Piece(Grid().Line(Hero, 7, 4, 48, 2).Line(Red, 3, 4, 48, 8).Block(Yellow, 0, 1, 20, 28),
-                       RoadProfileType::RightThird)});
+    db.AddLevel(
+        {Piece(Grid().Line(Hero, 2, 4, 48, 2).Line(Red, 6, 8, 48, 8).Line(Yellow, 7, 4, 44, 8),
+               RoadProfileType::LeftHalf),
+         LavaSwitch({4, 0, 0}), Obstacle(3), Painter,
+         Piece(Grid().Line(Hero, 7, 4, 48, 2).Line(Red, 3, 4, 48, 8).Block(Yellow, 0, 1, 20, 28).Mirrored(),
+               RoadProfileType::RightThird)});
     // 21: a gauntlet, the gate and its button, a bonus lane.
     db.AddLevel(
         {Runway(7, 2), Wall, Gauntlet(1, 2), Obstacle(4), GemLanes(2, 6), Weave(24, Yellow, 4), Fork(24)});
@@ -667,12 +670,13 @@ void LaterLevels(Database& db)
     db.AddLevel({Runway(6, 0), Wall, Funnels(1, 7), Piece(Weave(24, Yellow), RoadProfileType::DoubleSlide),
                  Obstacle(0), Gates({7, 4, 1}, Yellow)});
     // 25: split roads both ways, a hammer and an axe.
-    db.AddLevel({Runway(8, 1), Wall,
-                 Piece(Grid().Line(Hero, 1, 4, 48, 2).Line(Yellow, 5, 4, 48, 4).Block(Red, 7, 8, 16, 24),
-                       RoadProfileType::LeftThird),
-                 Obstacle(2), Gauntlet(4, 2), Obstacle(5),
-                 Piece(Grid().Line(Hero, 6, 4, 48, 2).Line(Red, 2, 4, 48, 4).Block(Yellow, 0, 0, 28, 36),
-                       RoadProfileType::RightHalf)});
+    db.AddLevel(
+        {Runway(8, 1), Wall,
+         Piece(Grid().Line(Hero, 1, 4, 48, 2).Line(Yellow, 5, 4, 48, 4).Block(Red, 7, 8, 16, 24),
+               RoadProfileType::LeftThird),
+         Obstacle(2), Gauntlet(4, 2), Obstacle(5),
+         Piece(Grid().Line(Hero, 6, 4, 48, 2).Line(Red, 2, 4, 48, 4).Block(Yellow, 0, 0, 28, 36).Mirrored(),
+               RoadProfileType::RightHalf)});
     // 26: gems beside lava, a gem circle, and a strong wall to finish.
     db.AddLevel({Runway(7, 4), Wall, Lure(3, 24, 0), GemsBetweenPits(4), GemsCircle, Weave(32, Red, 2),
                  Fork(16, 2), Grid().Slalom(Hero, 0, 48, 16, 4).Block(Red, 4, 4, 20, 28)});
@@ -689,11 +693,12 @@ void LaterLevels(Database& db)
     db.AddLevel({LavaSwitch({0, 8, 0}), Painter, Gates({4, 1, 7}, Yellow, Red), Painter,
                  LavaSwitch({4, 8, 4}), Obstacle(1), Fork(12)});
     // 31: a wall, then split roads one after the other.
-    db.AddLevel({Runway(6, 3), Wall,
-                 Piece(Grid().Line(Hero, 3, 4, 48, 2).Line(Red, 6, 4, 48, 4), RoadProfileType::LeftHalf),
-                 Piece(Grid().Line(Hero, 8, 4, 48, 2).Line(Yellow, 3, 4, 48, 4).Line(Red, 5, 6, 46, 8),
-                       RoadProfileType::RightThird),
-                 Obstacle(0), Weave(16, Yellow, 6)});
+    db.AddLevel(
+        {Runway(6, 3), Wall,
+         Piece(Grid().Line(Hero, 3, 4, 48, 2).Line(Red, 6, 4, 48, 4), RoadProfileType::LeftHalf),
+         Piece(Grid().Line(Hero, 8, 4, 48, 2).Line(Yellow, 3, 4, 48, 4).Line(Red, 5, 6, 46, 8).Mirrored(),
+               RoadProfileType::RightThird),
+         Obstacle(0), Weave(16, Yellow, 6)});
     // 32: gauntlets on both sides, a gem bonus between.
     db.AddLevel({Gauntlet(0, 2), GemsCircle, GemLanes(0, 8), Obstacle(5), Gauntlet(8, 2), Obstacle(3),
                  Lure(5, 28, 0)});
@@ -710,13 +715,14 @@ void LaterLevels(Database& db)
     db.AddLevel({GemsBetweenPits(0), Obstacle(1), Gates({1, 1, 7}, Yellow, Yellow), GemsCircle,
                  GemsBetweenPits(8), Gauntlet(3, 2), Obstacle(4)});
     // 37: split roads with lures on their raised part.
-    db.AddLevel({Runway(6, 4), Wall,
-                 Piece(Grid().Line(Hero, 2, 4, 48, 2).Block(Hero, 0, 1, 20, 26).Line(Red, 6, 4, 48, 4),
-                       RoadProfileType::LeftHalf),
-                 Obstacle(0), Weave(24, Red, 6),
-                 Piece(Grid().Line(Hero, 6, 4, 48, 2).Block(Hero, 7, 8, 20, 26).Line(Yellow, 2, 4, 48, 4),
-                       RoadProfileType::RightHalf),
-                 Obstacle(5)});
+    db.AddLevel(
+        {Runway(6, 4), Wall,
+         Piece(Grid().Line(Hero, 2, 4, 48, 2).Block(Hero, 0, 1, 20, 26).Line(Red, 6, 4, 48, 4),
+               RoadProfileType::LeftHalf),
+         Obstacle(0), Weave(24, Red, 6),
+         Piece(Grid().Line(Hero, 6, 4, 48, 2).Block(Hero, 7, 8, 20, 26).Line(Yellow, 2, 4, 48, 4).Mirrored(),
+               RoadProfileType::RightHalf),
+         Obstacle(5)});
     // 38: painters and turntables.
     db.AddLevel({Fork(20, 2), RotatingCircle, Painter, Funnels(1, 4, Yellow), RotatingCircle, Painter,
                  Gauntlet(5, 2), Obstacle(3)});
@@ -743,13 +749,15 @@ void LaterLevels(Database& db)
     // 45: painters three times.
     db.AddLevel({Weave(16, Yellow, 8), Painter, Gates({7, 1, 4}, Red, Red), Painter, LavaSwitch({4, 0, 4}),
                  Painter, Gauntlet(3, 4), Obstacle(7)});
-    // 46: split roads both ways, a wall between.
-    db.AddLevel({Piece(Grid().Line(Hero, 7, 4, 48, 2).Block(Red, 4, 4, 12, 36).Line(Yellow, 3, 4, 48, 8),
-                       RoadProfileType::RightThird),
-                 Wall, Obstacle(1),
-                 Piece(Grid().Line(Hero, 1, 4, 48, 2).Block(Red, 4, 4, 12, 36).Line(Yellow, 5, 4, 48, 8),
-                       RoadProfileType::LeftThird),
-                 Weave(24, Yellow, 8), Obstacle(2)});
+    // 46: a wall, then split roads both ways.
+    db.AddLevel(
+        {Runway(8, 2), Wall,
+         Piece(Grid().Line(Hero, 7, 4, 48, 2).Block(Red, 4, 4, 12, 36).Line(Yellow, 3, 4, 48, 8).Mirrored(),
+               RoadProfileType::RightThird),
+         Obstacle(1),
+         Piece(Grid().Line(Hero, 1, 4, 48, 2).Block(Red, 4, 4, 12, 36).Line(Yellow, 5, 4, 48, 8),
+               RoadProfileType::LeftThird),
+         Weave(24, Yellow, 8), Obstacle(2)});
     // 47: turntables and obstacles in a row.
     db.AddLevel({Gauntlet(5, 4), RotatingCircle, Obstacle(5), RotatingCircle, Obstacle(4),
                  Fork(24, 2).Mirrored(), Obstacle(3), Funnels(1, 1)});

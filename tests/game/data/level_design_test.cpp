@@ -166,8 +166,13 @@ TEST_F(LevelDesign, EveryWallInAReplayStandsAfterAGentleRoad)
     // A wall needs most of the green before it. In a replay its road is swapped for another of the same
     // type, so walls stand right after roads whose first green is on the right, and every such road lets
     // a careful run take nearly all of a long green line: no lava, the other colours three columns or more
-    // from it, and green on 20 rows at least, so that the few a run misses at the start cost little.
+    // from it, and green on 20 rows at least, so that the few a run misses at the start cost little. Nor
+    // is it split: a hero that comes onto the other part cannot cross to the green.
     const auto isGentle = [](const RoadData& road) {
+        const RoadProfileType profile = road.ProfileType();
+        if (profile != RoadProfileType::Flat && profile != RoadProfileType::Slide &&
+            profile != RoadProfileType::DoubleSlide)
+            return false;
         std::set<float> rows;
         for (const LevelObjectData& object : road.Objects())
             if (object.Type() == LevelObjectType::MobA)
