@@ -206,6 +206,8 @@ TEST_F(EditorTrackScene, ALevelOpensWithoutItsForkAndTheLevelKeysGoRound)
     EXPECT_EQ(Model().LevelNumber, last) << "[ on the first opens the last";
 
     // A type without levels: the keys leave the track alone.
+    std::erase_if(Levels()._levels, [](const auto& level) { return level->Type == LevelType::Creative; });
+    Levels().Initialize();
     Context().RootController()->DispatchEvent(EditorEvents::NewLevel);
     Model().LevelType = LevelType::Creative;
     const std::string track = Segments();
@@ -269,7 +271,25 @@ TEST_F(EditorTrackScene, OnlyASaveConfirmedInThePopupWritesTheDatabaseFile)
     EXPECT_EQ(Engine::Files::Read(path), Game::LevelsFileText(Levels()));
 }
 
-} // namespace
+TEST_F(EditorTrackScene, EveryShippedLevelOpensAndSavesBackUnchanged)
+{
+    const std::string shipped = Engine::Files::Read(Testing::AssetsFolder() + "/levels.json");
+    for (const LevelType type : {LevelType::Regular, LevelType::GemRush, LevelType::Creative})
+        for (int number = 0; number < Levels().GetTotalLevels(type); ++number) {
+            Context().RootController()->DispatchEvent(EditorEvents::LoadLevel, EditorLevelData{number, type});
+            RunFrames(1);
+            ASSERT_EQ(Model().LevelNumber, number);
+            Raise(EditorEvents::SaveLevel);
+        }
+    // The last save as a designer makes it, into the file.
+    EditorLevelsFileController::KeepFileIn(dataFolder.Path());
+    Context().DispatchEvent(EditorEvents::SaveLevelDialog, std::function<void()>());
+    RunFrames(1);
+    Click("Popups/SaveLevelPopup/Card/Ok");
+    RunFrames(2);
+    EditorLevelsFileController::KeepFileIn({});
+    EXPECT_EQ(Engine::Files::Read(dataFolder / "levels.json"), shipped);
+}
 
 TEST_F(EditorTrackScene, APlayTestAsksForAPortraitWindowAsTallAsTheEditorsAndStoppingGivesItBack)
 {
@@ -427,3 +447,4 @@ TEST_F(EditorTrackScene, TheNavigatorShowsTheWholeTrackAtAnyLength)
     const float frame = Engine::Ui::RectOf(Find("Interface/Views/Navigator/Frame")).ScreenRect().size.y;
     EXPECT_NEAR(frame, seen * cameras.GetCanvasScaleForCamera(EditorCameraType::Navigator), 1);
 }
+} // namespace
