@@ -607,7 +607,8 @@ void Player::Steer(const Sight& sight, Hands& hands)
         const float crossing = std::max(0.0f, ahead / std::max(_forwardSpeed, 1.0f) - late) * CrossingSpeed;
         return fromX + std::clamp(x - fromX, -crossing, crossing);
     };
-    // A way that runs into mobs of another colour costs the hero more than the mob at its end brings.
+    // A way that runs into mobs of another colour costs the hero more than the mob at its end brings: it
+    // is worth taking only when nothing better is near.
     const float room = 0.7f + 0.35f * sight.heroScale;
     const auto isBlocked = [&](const Vec2& item) {
         return std::ranges::any_of(sight.foes, [&](const Vec2& foe) {
@@ -618,9 +619,9 @@ void Player::Steer(const Sight& sight, Hands& hands)
     float best = 1e9f;
     const auto consider = [&](const Vec2& item, float weight) {
         const float across = std::max(0.0f, std::abs(item.x - fromX) - 0.5f);
-        if (item.y < 0.3f + _forwardSpeed * (late + across / CrossingSpeed) || isBlocked(item))
+        if (item.y < 0.3f + _forwardSpeed * (late + across / CrossingSpeed))
             return;
-        const float cost = (item.y + std::abs(item.x - fromX) * 3) * weight;
+        const float cost = (item.y + std::abs(item.x - fromX) * 3) * (isBlocked(item) ? 4 : weight);
         if (cost < best) {
             best = cost;
             target = item.x;
