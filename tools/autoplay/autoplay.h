@@ -9,6 +9,7 @@
 #include "game/world/camera/game_camera_type.h"
 #include "game/world/obstacles/obstacle_view.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <random>
@@ -60,6 +61,14 @@ struct Sight {
     std::optional<Game::Constants::GameCameraType> camera;
     /// The big boss's yaw while it stands in the level, in degrees: it punches where it faces.
     std::optional<float> bigBossYaw;
+    /// How far across the road, in metres at the hero's depth, a pixel on the screen spans: where the
+    /// finger's travel starts from; the player learns the rest of its reach by feel.
+    float metresPerPixel = 0;
+    /// The record wall stands on the finish track.
+    bool isRecordWallShown = false;
+    /// What the next kick and reward multiplier upgrades cost, as their buttons show.
+    int kickPrice = 0;
+    int multiplierPrice = 0;
 
     /// The first shown button whose entity's name contains one of the words, in the words' order.
     Engine::Ui::Button* FindButton(std::initializer_list<std::string_view> words) const;
@@ -70,13 +79,23 @@ struct Sight {
 
 Sight Look(Engine::Vec2 screenSize);
 
+/// How fast a player's hands may go. Zero for both: as fast as the frames allow.
+struct Pace {
+    /// The shortest time from one press (a touch or a key going down) to the next, in real seconds.
+    double pressGap = 0;
+    /// What the player decides on a frame reaches the screen this many real seconds later: it acts on
+    /// what it saw that long ago.
+    double reaction = 0;
+};
+
 /// A finger and the back key, or, in the authoring tool, the mouse and the keyboard: the mouse's left
 /// button goes down and up as a key does and presses as a finger, as the window hands it on. A press
 /// and its release never share a frame.
 class Hands {
 public:
     enum class Kind { Finger, Mouse };
-    explicit Hands(Kind kind = Kind::Finger) : _kind(kind) {}
+    explicit Hands(Kind kind = Kind::Finger, Pace pace = {}) : _kind(kind), _pace(pace) {}
+    explicit Hands(Pace pace) : Hands(Kind::Finger, pace) {}
 
     void Tap(Engine::Vec2 point);
     void TapButton(const Engine::Ui::Button& button);
@@ -91,17 +110,39 @@ public:
     void LetGoKey(Engine::Key key);
     /// The mouse moves with no button held.
     void Point(Engine::Vec2 point);
-    bool IsHolding() const { return _isHolding; }
     bool IsBusy() const { return _pendingRelease || _pendingKey.has_value(); }
-    /// Once a frame, before the frame runs: lets go of what the last frame pressed.
+    /// Whether the finger is down, or on its way down.
+    bool IsHolding() const { return _isHolding; }
+    /// How long after a decision its touch lands.
+    double Reaction() const { return _pace.reaction; }
+    /// Whether a press now would keep to the pace; a press that would not is left out.
+    bool CanPress() const;
+    /// Once a frame, before the frame runs: lets go of what the last frame pressed, and passes on the
+    /// touches whose time has come.
     void BeginFrame();
 
 private:
     void Down(Engine::Vec2 point);
     void Move(Engine::Vec2 point);
-    void Up();
+    void Up(Engine::Vec2 point);
 
     Kind _kind;
+    /// A touch or key on its way to the screen, when the hands keep a pace.
+    struct Motion {
+        enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+        double at = 0;
+        Kind kind = Kind::Down;
+        Engine::Vec2 point{};
+        Engine::Key key{};
+    };
+    bool IsPaced() const { return _pace.pressGap > 0 || _pace.reaction > 0; }
+    /// Queues a motion for its time, never before one queued earlier.
+    void Send(Motion::Kind kind, double delay, Engine::Vec2 point = {}, Engine::Key key = {});
+
+    Pace _pace;
+    std::deque<Motion> _motions;
+    double _lastPress = -1e9;
+    long _liftedFrame = -10;
     bool _isHolding = false;
     bool _pendingRelease = false;
     std::optional<Engine::Key> _pendingKey;
@@ -127,6 +168,8 @@ public:
     void Act(const Sight& sight, Hands& hands, bool& focus);
     /// Leaves the hat shop to whoever drives the player, as a scenario does.
     void LeaveShopping() { _leavesShopping = true; }
+    /// The hats that it has bought in the shop so far.
+    int HatsBought() const { return _hatsBought; }
 
 private:
     void Steer(const Sight& sight, Hands& hands);
@@ -162,12 +205,13 @@ private:
     std::mt19937 _random;
     /// Frames to wait before the next press, so that each screen is seen settle.
     int _cooldown = 30;
-    /// The level before which it last bought an upgrade.
-    int _upgradedLevel = -1;
+    /// The upgrades that it has bought.
+    int _upgrades = 0;
     /// The good player visits the hat shop once, and buys one hat there.
     bool _hasShopped = false;
     bool _leavesShopping = false;
     bool _hasBoughtHat = false;
+    int _hatsBought = 0;
     /// Whether it has opened the settings popup yet.
     bool _hasSeenSettings = false;
     /// The good player has taken more keys for a video in the chest room's present visit.
@@ -178,8 +222,21 @@ private:
     std::map<const void*, std::vector<float>> _safeLanes;
     int _lanesLevel = -1;
     float _steerX = 0;
-    float _lastHeroX = 0;
     float _fingerX = -1;
+    /// Where the finger's travel since it went down has sent the hero across the road, from where it
+    /// last stood still, and how far off the finger's reach the player has found the sight's measure.
+    float _aimX = 0;
+    float _restX = 0;
+    float _reach = 1;
+    /// The finger was lifted only to be put down again: the hero is where it was sent.
+    bool _isLifted = false;
+    /// When the finger last travelled, and how long the hero has been seen standing still across the road.
+    double _aimMovedAt = 0;
+    float _seenX = 0;
+    int _stillFrames = 0;
+    /// How fast the hero runs down the road, as seen, in metres a second.
+    float _lastHeroZ = 0;
+    float _forwardSpeed = 10;
     /// Frames left of a dodging swipe, and the way it goes (+1 right, −1 left).
     int _swipeFrames = 0;
     float _swipeSide = 1;

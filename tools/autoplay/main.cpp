@@ -54,7 +54,10 @@ struct Options {
     std::string scriptFile;
     float frameTime = 0;
     std::string clock;
+    std::string pace;
 };
+/// A person's hands: at most six taps a second, each answering what was seen a quarter second before.
+constexpr Autoplay::Pace HumanPace{.pressGap = 1.0 / 6, .reaction = 0.25};
 /// Simulated real seconds without anything moving the game on, after which the run counts as stuck.
 constexpr double StallSeconds = 120;
 
@@ -84,7 +87,26 @@ struct Attempt {
     /// The special character's ability that the run started with, and the guide it opened.
     Game::Models::SpecialAbility ability = Game::Models::SpecialAbility::None;
     int guide = -1;
+    /// The upgrades' levels at the start, and what the gems could buy while the hero stood before it:
+    /// "kick", "multiplier", "hat".
+    int kickLevel = 0;
+    int multiplierLevel = 0;
+    std::vector<std::string> affordable;
+    /// Whether the finish flight showed the record wall, and reached the end wall.
+    bool sawRecordWall = false;
+    bool reachedEndWall = false;
+    /// The multiplier that the boss's flight reached.
+    float reached = 1;
 };
+
+/// The JSON list of the words.
+std::string List(const std::vector<std::string>& words)
+{
+    std::string list;
+    for (const std::string& word : words)
+        list += fmt::format("{}\"{}\"", list.empty() ? "" : ",", word);
+    return "[" + list + "]";
+}
 
 /// The phase of play that a picture is taken of: the level, the hero's state, rage mode and the popups'
 /// buttons.
@@ -170,6 +192,10 @@ int main(int argc, char** argv)
     cli.add_option("--frame-time", options.frameTime,
                    "the real seconds that each frame takes at least, as on a slow device")
         ->check(CLI::Range(0.0f, 0.25f));
+    cli.add_option("--pace", options.pace,
+                   "hold the player to a pace: human is six taps a second at most, each a quarter second "
+                   "after what it answers")
+        ->check(CLI::IsMember({"human"}));
     cli.add_option("--clock", options.clock,
                    "for tests: the local date and time at which the game's calendar starts, "
                    "YYYY-MM-DDTHH:MM:SS");
@@ -265,7 +291,8 @@ int main(int argc, char** argv)
                             options.takesCharacters);
     if (script)
         player.LeaveShopping();
-    Autoplay::Hands hands;
+
+    Autoplay::Hands hands(options.pace == "human" ? HumanPace : Autoplay::Pace{});
     int attempts = 0;
     Attempt attempt;
     std::deque<Attempt> finished;
@@ -273,6 +300,8 @@ int main(int argc, char** argv)
     // taken off.
     int earnedGems = 0;
     int lastBalance = 0;
+    // What the gems could buy while the hero stood before the coming run.
+    std::vector<std::string> affordable;
     double lastProgress = 0;
     std::string lastStamp;
     std::string lastPhase;
@@ -295,9 +324,13 @@ int main(int argc, char** argv)
                     attempt = {.level = model->Level,
                                .type = EnumName(model->LevelType),
                                .start = Time::UnscaledNow(),
-                               .ability = model->CurSpecialAbility};
+                               .ability = model->CurSpecialAbility,
+                               .kickLevel = model->KickLevel,
+                               .multiplierLevel = model->MultiplierLevel,
+                               .affordable = std::exchange(affordable, {})};
                 };
                 observer->guided = [&](int guide) { attempt.guide = guide; };
+                observer->reachedEndWall = [&] { attempt.reachedEndWall = true; };
                 observer->attemptEnded = [&](const std::string& result, const std::string& after) {
                     // The gems of a win fly into the balance after its popup: counted a little later.
                     attempt.result = result;
@@ -312,6 +345,21 @@ int main(int argc, char** argv)
         if (model) {
             earnedGems += std::max(0, model->GemsBalance - lastBalance);
             lastBalance = model->GemsBalance;
+            attempt.sawRecordWall |= sight.isRecordWallShown;
+            attempt.reached = std::max(attempt.reached, model->ActiveMultiplier);
+        }
+        if (sight.model && sight.model->HeroState == Game::Constants::HeroState::Idle && !sight.isPopupOpen) {
+            const auto note = [&affordable](const char* what, bool can) {
+                if (can && std::ranges::find(affordable, what) == affordable.end())
+                    affordable.emplace_back(what);
+            };
+            note("kick", sight.kickPrice > 0 && sight.model->GemsBalance >= sight.kickPrice);
+            note("multiplier",
+                 sight.multiplierPrice > 0 && sight.model->GemsBalance >= sight.multiplierPrice);
+            // The hat shop's button carries a mark while a hat that the gems buy waits in it.
+            const Ui::Button* shop = sight.FindButton({"SkinShopButton"});
+            const Entity* mark = shop ? shop->GetEntity().Find("Indicator") : nullptr;
+            note("hat", mark && mark->IsActiveSelf());
         }
         while (!finished.empty() &&
                (finished.front().reportAt <= Time::UnscaledNow() || frame + 1 == options.frames)) {
@@ -322,6 +370,17 @@ int main(int argc, char** argv)
                 extras += fmt::format(",\"ability\":\"{}\"", EnumName(done.ability));
             if (done.guide >= 0)
                 extras += fmt::format(",\"guide\":{}", done.guide);
+            // The economy: the upgrades it started with, what it could have bought, the walls it met.
+            std::vector<std::string> walls;
+            if (done.sawRecordWall)
+                walls.emplace_back("record");
+            if (done.reachedEndWall)
+                walls.emplace_back("end");
+            extras +=
+                fmt::format(",\"kick\":{},\"multiplier\":{},\"hats\":{},\"affordable\":{},\"reached\":{:.1f},"
+                            "\"walls\":{}",
+                            done.kickLevel, done.multiplierLevel, player.HatsBought(), List(done.affordable),
+                            done.reached, List(walls));
             fmt::print("{{\"level\":{},\"type\":\"{}\",\"result\":\"{}\",\"seconds\":{:.1f},\"gems\":{},"
                        "\"after\":\"{}\"{}}}\n",
                        done.level, done.type, done.result, done.seconds, earnedGems, done.after, extras);

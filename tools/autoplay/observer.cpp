@@ -35,6 +35,10 @@ Observer::Observer()
     AddListener(LevelEvents::Next, [this] { Finish("next"); });
     AddListener(LevelEvents::Restart, [this] { Finish("restart"); });
     AddListener(Events::Revive, [this](FailType) { Finish("revive"); });
+    AddListener(Events::FinishWallReached, [this] {
+        if (reachedEndWall)
+            reachedEndWall();
+    });
     AddListener(Events::PopupGuide, [this](int guide) {
         if (guided)
             guided(guide);

@@ -25,6 +25,8 @@ public:
     std::function<void()> progressed;
     /// A guide opened, with its index.
     std::function<void(int)> guided;
+    /// The boss flew all the way to the end wall of the finish track.
+    std::function<void()> reachedEndWall;
 
 private:
     void Finish(const char* after);

@@ -23,6 +23,13 @@ namespace Autoplay {
 
 // Hands
 
+namespace {
+
+/// How long a paced finger or key stays down for a tap.
+constexpr double TapLength = 0.05;
+
+} // namespace
+
 void Hands::Down(Vec2 point)
 {
     if (_kind == Kind::Mouse) {
@@ -30,7 +37,6 @@ void Hands::Down(Vec2 point)
         InputFeed::KeyDown(Key::Mouse);
     }
     InputFeed::TouchDown(point);
-    _at = point;
 }
 
 void Hands::Move(Vec2 point)
@@ -38,19 +44,45 @@ void Hands::Move(Vec2 point)
     if (_kind == Kind::Mouse)
         InputFeed::MouseMove(point);
     InputFeed::TouchMove(point);
-    _at = point;
 }
 
-void Hands::Up()
+void Hands::Up(Vec2 point)
 {
     if (_kind == Kind::Mouse)
         InputFeed::KeyUp(Key::Mouse);
-    InputFeed::TouchUp(_at);
+    InputFeed::TouchUp(point);
+}
+
+bool Hands::CanPress() const
+{
+    return !IsPaced() || Time::UnscaledNow() + _pace.reaction >= _lastPress + _pace.pressGap;
+}
+
+void Hands::Send(Motion::Kind kind, double delay, Vec2 point, Key key)
+{
+    double at = Time::UnscaledNow() + _pace.reaction + delay;
+    if (!_motions.empty())
+        at = std::max(at, _motions.back().at);
+    if (kind == Motion::Kind::Down || kind == Motion::Kind::KeyDown)
+        _lastPress = at;
+    _motions.push_back({.at = at, .kind = kind, .point = point, .key = key});
 }
 
 void Hands::Tap(Vec2 point)
 {
+    if (IsPaced()) {
+        if (!CanPress())
+            return;
+        if (_isHolding)
+            Send(Motion::Kind::Up, 0, _at);
+        _isHolding = false;
+        Send(Motion::Kind::Down, 0, point);
+        Send(Motion::Kind::Up, TapLength, point);
+        _at = point;
+        return;
+    }
     Down(point);
+    _at = point;
     _pendingRelease = true;
 }
 
@@ -61,23 +93,51 @@ void Hands::TapButton(const Ui::Button& button)
 
 void Hands::Drag(Vec2 point)
 {
+    if (IsPaced()) {
+        if (!_isHolding) {
+            if (!CanPress())
+                return;
+            Send(Motion::Kind::Down, 0, point);
+            _isHolding = true;
+        } else {
+            Send(Motion::Kind::Move, 0, point);
+        }
+        _at = point;
+        return;
+    }
     if (!_isHolding) {
+        if (Time::FrameCount() - _liftedFrame < 2)
+            return;
         Down(point);
         _isHolding = true;
     } else {
         Move(point);
     }
+    _at = point;
 }
 
 void Hands::Release()
 {
-    if (_isHolding)
-        Up();
+    if (_isHolding) {
+        if (IsPaced())
+            Send(Motion::Kind::Up, 0, _at);
+        else {
+            Up(_at);
+            _liftedFrame = Time::FrameCount();
+        }
+    }
     _isHolding = false;
 }
 
 void Hands::PressKey(Key key)
 {
+    if (IsPaced()) {
+        if (!CanPress())
+            return;
+        Send(Motion::Kind::KeyDown, 0, {}, key);
+        Send(Motion::Kind::KeyUp, TapLength, {}, key);
+        return;
+    }
     InputFeed::KeyDown(key);
     _pendingKey = key;
 }
@@ -100,12 +160,36 @@ void Hands::Point(Vec2 point)
 
 void Hands::BeginFrame()
 {
-    if (_pendingRelease)
-        Up();
+    if (_pendingRelease) {
+        Up(_at);
+        _liftedFrame = Time::FrameCount();
+    }
     if (_pendingKey)
         InputFeed::KeyUp(*_pendingKey);
     _pendingRelease = false;
     _pendingKey.reset();
+    // A frame sees at most one press or release, and a finger once lifted stays off the glass for a whole
+    // frame: lifted and put down again at once, it would read to the game as a slide.
+    bool hasChanged = false;
+    while (!_motions.empty() && _motions.front().at <= Time::UnscaledNow()) {
+        const Motion& motion = _motions.front();
+        const bool isChange = motion.kind != Motion::Kind::Move;
+        if (isChange && hasChanged)
+            break;
+        if (motion.kind == Motion::Kind::Down && Time::FrameCount() - _liftedFrame < 2)
+            break;
+        if (motion.kind == Motion::Kind::Up)
+            _liftedFrame = Time::FrameCount();
+        hasChanged |= isChange;
+        switch (motion.kind) {
+        case Motion::Kind::Down: Down(motion.point); break;
+        case Motion::Kind::Move: Move(motion.point); break;
+        case Motion::Kind::Up: Up(motion.point); break;
+        case Motion::Kind::KeyDown: InputFeed::KeyDown(motion.key); break;
+        case Motion::Kind::KeyUp: InputFeed::KeyUp(motion.key); break;
+        }
+        _motions.pop_front();
+    }
 }
 
 // Player
@@ -120,6 +204,10 @@ constexpr float ObstacleSight = 24;
 constexpr float ObstacleReach = 7.5f;
 constexpr float LaneStep = 0.25f;
 constexpr float MaxLane = 3.5f;
+/// How much of a finger's travel across the screen the hero follows, at its own depth.
+constexpr float SteeringFactor = 0.9f;
+/// How fast the hero can be counted on to cross the road, in metres a second.
+constexpr float CrossingSpeed = 10;
 
 /// Whether a hero standing at (x, z) of the level, of the scale, touches the harmful part as it
 /// stands now. The hero is a vertical capsule; a little room is kept around it.
@@ -356,16 +444,19 @@ void Player::Press(const Sight& sight, Hands& hands)
             _cooldown = 90;
             return;
         }
-    if (_style == Style::Good && !sight.isPopupOpen && sight.model->HeroState == HeroState::Idle &&
-        sight.model->Level != _upgradedLevel) {
-        // One upgrade before each run, the kick and the reward in turn, when the panel offers one.
-        _upgradedLevel = sight.model->Level;
-        const bool kick = sight.model->Level % 2 == 0;
-        if (Ui::Button* upgrade =
-                sight.FindButton({kick ? "Kick" : "Multiplier", kick ? "Multiplier" : "Kick"})) {
-            hands.TapButton(*upgrade);
-            _cooldown = 90;
-            return;
+    if (_style == Style::Good && !sight.isPopupOpen && sight.model->HeroState == HeroState::Idle) {
+        // Before each run it buys what the gems afford, the kick and the reward in turn.
+        const int gems = sight.model->GemsBalance;
+        const bool isKickFirst = _upgrades % 2 == 0;
+        for (const bool isKick : {isKickFirst, !isKickFirst}) {
+            if (gems < (isKick ? sight.kickPrice : sight.multiplierPrice) || sight.kickPrice == 0)
+                continue;
+            if (Ui::Button* upgrade = sight.FindButton({isKick ? "Kick" : "Multiplier"})) {
+                hands.TapButton(*upgrade);
+                ++_upgrades;
+                _cooldown = 45;
+                return;
+            }
         }
     }
     if (_offersCharacters && !_hasAskedOffer && !sight.isPopupOpen &&
@@ -522,6 +613,7 @@ bool Player::HatPopupAndShop(const Sight& sight, Hands& hands)
         if (cheapest) {
             hands.TapButton(*cheapest);
             _hasBoughtHat = true;
+            ++_hatsBought;
             return true;
         }
     }
@@ -540,12 +632,35 @@ void Player::Steer(const Sight& sight, Hands& hands)
     // side), or a gem where no such mob is near, and keeps clear of other colours just in front; drags
     // the finger across as far as the hero still has to go.
     const float heroX = sight.model->HeroPosition.x;
+    const float dt = Time::UnscaledDeltaTime();
+    if (dt > 0 && sight.model->HeroPosition.z > _lastHeroZ)
+        _forwardSpeed = Lerp(_forwardSpeed, (sight.model->HeroPosition.z - _lastHeroZ) / dt, 0.1f);
+    _lastHeroZ = sight.model->HeroPosition.z;
+    // Plans from where the finger has already sent the hero, and passes over what the hero can no longer
+    // reach: the touch lands late, and the hero crosses the road at a limited speed.
+    const float fromX = hands.IsHolding() ? _aimX : heroX;
+    const float late = static_cast<float>(hands.Reaction());
+    // Where the hero will be across the road when it is so far ahead, on its way to x: it holds its line
+    // until the touch lands, then crosses as fast as it can.
+    const auto wayTo = [&](float x, float ahead) {
+        const float crossing = std::max(0.0f, ahead / std::max(_forwardSpeed, 1.0f) - late) * CrossingSpeed;
+        return fromX + std::clamp(x - fromX, -crossing, crossing);
+    };
+    // A way that runs into mobs of another colour costs the hero more than the mob at its end brings: it
+    // is worth taking only when nothing better is near.
+    const float room = 0.7f + 0.35f * sight.heroScale;
+    const auto isBlocked = [&](const Vec2& item) {
+        return std::ranges::any_of(sight.foes, [&](const Vec2& foe) {
+            return foe.y > 0 && foe.y < item.y + 0.5f && std::abs(foe.x - wayTo(item.x, foe.y)) < room;
+        });
+    };
     float target = _steerX;
     float best = 1e9f;
     const auto consider = [&](const Vec2& item, float weight) {
-        if (item.y < 0.3f)
+        const float across = std::max(0.0f, std::abs(item.x - fromX) - 0.5f);
+        if (item.y < 0.3f + _forwardSpeed * (late + across / CrossingSpeed))
             return;
-        const float cost = (item.y + std::abs(item.x - heroX) * 3) * weight;
+        const float cost = (item.y + std::abs(item.x - fromX) * 3) * (isBlocked(item) ? 4 : weight);
         if (cost < best) {
             best = cost;
             target = item.x;
@@ -561,29 +676,51 @@ void Player::Steer(const Sight& sight, Hands& hands)
     if (sight.key && best > sight.key->y + 4)
         // A key with nothing better near: worth the detour.
         target = sight.key->x;
+    const float near = 5 + _forwardSpeed * late;
     for (const Vec2& foe : sight.foes)
-        if (foe.y > 0 && foe.y < 5 && std::abs(foe.x - target) < 1.1f)
+        if (foe.y > 0 && foe.y < near && std::abs(foe.x - target) < 1.1f)
             target = foe.x + (target >= foe.x ? 1.2f : -1.2f);
     target = AroundLava(sight, std::clamp(target, -4.0f, 4.0f));
-    // Past an obstacle the hero must hold its lane: the finger also leans against the hero's sideways
-    // speed, so as not to overshoot.
-    float damping = 0;
-    if (const std::optional<float> lane = ObstacleLane(sight)) {
+    if (const std::optional<float> lane = ObstacleLane(sight))
+        // Past an obstacle the hero holds the lane.
         target = *lane;
-        damping = 0.2f;
-    }
-    const float velocity = heroX - _lastHeroX;
-    _lastHeroX = heroX;
     _steerX = std::clamp(target, -4.0f, 4.0f);
     const float width = sight.screenSize.x;
     if (_fingerX < width * 0.05f || _fingerX > width * 0.95f) {
-        // Out of room for the finger: lift it and put it down in the middle again.
+        // Out of room for the finger: lift it and put it down in the middle again. The hero stays where
+        // the finger has sent it.
         hands.Release();
         _fingerX = width * 0.5f;
+        _isLifted = true;
         return;
     }
-    _fingerX +=
-        std::clamp(((_steerX - heroX) * 0.06f - velocity * damping) * width, -width * 0.05f, width * 0.05f);
+    const float metresPerPixel =
+        (sight.metresPerPixel > 0 ? sight.metresPerPixel : 0.01f) * SteeringFactor * _reach;
+    if (!hands.IsHolding() && !_isLifted)
+        _aimX = _restX = heroX;
+    _isLifted = false;
+    // The hero comes to rest where the finger has sent it, unless the road's edge or a ridge holds it
+    // back: once it has stood still for a moment after the finger's last travel could have reached it,
+    // where it stands is where the finger has it. How far it went beside how far it was sent teaches the
+    // player the finger's reach, as a person learns it in the first seconds.
+    _stillFrames = std::abs(heroX - _seenX) < 0.005f ? _stillFrames + 1 : 0;
+    _seenX = heroX;
+    if (_stillFrames >= 5 && Time::UnscaledNow() - _aimMovedAt > hands.Reaction() + 0.2) {
+        const float sent = _aimX - _restX;
+        const float went = heroX - _restX;
+        // A ridge or the road's edge that held the hero back teaches nothing: far-off answers are left out.
+        if (const float ratio = went / sent;
+            std::abs(sent) > 0.3f && std::abs(heroX) < 3.3f && ratio > 0.5f && ratio < 2.5f)
+            _reach = std::clamp(_reach * std::sqrt(ratio), 0.5f, 4.0f);
+        _aimX = _restX = heroX;
+    }
+    // The finger goes as far as the hero still has to go, counted from where the finger has already
+    // sent it, and not from where the hero is seen, which is late.
+    const float step = std::clamp((_steerX - _aimX) / metresPerPixel, -width * 0.05f, width * 0.05f);
+    _fingerX += step;
+    _aimX += step * metresPerPixel;
+    if (step != 0)
+        _aimMovedAt = Time::UnscaledNow();
     hands.Drag({_fingerX, sight.screenSize.y * 0.3f});
 }
 

@@ -2,10 +2,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "game/services/upgrade_util.h"
 #include "game/world/big_boss/big_boss_view.h"
 #include "game/world/camera/camera_view.h"
 #include "game/world/eggs/egg_view.h"
+#include "game/world/finish/breakable_wall_view.h"
 #include "game/world/gems/gem_view.h"
 #include "game/world/hero/hero_view.h"
 #include "game/world/keys/key_view.h"
@@ -19,6 +22,7 @@
 #include "ui/popups/guide_popup_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 using namespace Engine;
@@ -102,6 +106,23 @@ Sight Look(Vec2 screenSize)
                 context->Container().GetInstance<Game::Configs::ObstaclesSettings>().get();
             if (auto hero = context->Container().GetInstance<Game::Views::Gameplay::HeroView>())
                 sight.heroScale = hero->GetEntity().WorldScale().x;
+            const auto hero = context->Container().GetInstance<Game::Views::Gameplay::HeroView>();
+            if (const auto camera = context->Container().GetInstance<Engine::Camera>(); camera && hero) {
+                // As the hero turns a finger's travel into its own, at its own depth.
+                const float depth = hero->GetEntity().Position().z - camera->GetEntity().Position().z;
+                const float y = screenSize.y * 0.3f;
+                const float left = camera->ScreenToWorldPoint({screenSize.x * 0.5f, y, depth}).x;
+                const float right = camera->ScreenToWorldPoint({screenSize.x * 0.5f + 100, y, depth}).x;
+                if (std::isfinite(left) && std::isfinite(right))
+                    sight.metresPerPixel = (right - left) / 100;
+            }
+            if (const auto wall =
+                    context->Container().GetInstance<Game::Views::Gameplay::BreakableWallView>())
+                sight.isRecordWallShown = wall->IsVisible();
+            if (const auto upgrades = context->Container().GetInstance<Game::Services::UpgradeUtil>()) {
+                sight.kickPrice = upgrades->GetKickPrice(sight.model->KickLevel);
+                sight.multiplierPrice = upgrades->GetMultiplierPrice(sight.model->MultiplierLevel);
+            }
         }
     if (sight.model && lava) {
         const Vec3 hero = sight.model->HeroPosition;
