@@ -20,6 +20,7 @@ constexpr Engine::Color Outline = Engine::Color::Rgb(0x263238);
 constexpr Engine::Color WarmOutline = Engine::Color::Rgb(0x5D4037);
 constexpr Engine::Color HeroGreen = Engine::Color::Rgb(0x00BE1A);
 constexpr Engine::Color BossRed = Engine::Color::Rgb(0xE53935);
+constexpr Engine::Color BigBossPurple = Engine::Color::Rgb(0x8A3FD9);
 constexpr Engine::Color PowerOrange = Engine::Color::Rgb(0xFF9800);
 constexpr Engine::Color Gold = Engine::Color::Rgb(0xFFC107);
 constexpr Engine::Color Shine = Engine::Color::Rgb(0xFFF59D);

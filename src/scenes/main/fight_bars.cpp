@@ -29,12 +29,16 @@ void BuildHealthBars(Entity& hud)
     for (Slider* bar : {&hero, &boss})
         RectOf(bar->GetEntity()).SetAnchors({0.5f, 1}, {0.5f, 1});
     Entity& face = AddPicture(hero.GetEntity(), "Face", "hud_disc", {-240, 0}, {90, 90});
-    AddPicture(boss.GetEntity(), "Face", "hud_disc", {240, 0}, {90, 90}, Palette::BossRed);
+    Entity& bossFace = AddPicture(boss.GetEntity(), "Face", "hud_disc", {240, 0}, {90, 90}, Palette::BossRed);
     bars.Add<HealthBarsView>({._heroHealthBar = hero,
                               ._bossHealthBar = boss,
                               ._heroHealthBarTransform = RectOf(hero.GetEntity()),
                               ._bossHealthBarTransform = RectOf(boss.GetEntity()),
-                              ._heroImage = *face.Get<Image>()})
+                              ._heroImage = *face.Get<Image>(),
+                              ._bossImage = *bossFace.Get<Image>(),
+                              ._bossFill = *boss.fillRect->GetEntity().Get<Image>(),
+                              ._bossColor = Palette::BossRed,
+                              ._bigBossColor = Palette::BigBossPurple})
         .InitPositions();
 }
 

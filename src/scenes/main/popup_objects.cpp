@@ -78,9 +78,21 @@ CardPopup AddCardPopup(Entity& parent, const std::string& name, Vec2 cardAt, Vec
     return {popup, group, card};
 }
 
-Button& AddNoThanksButton(Entity& parent, const std::string& name, Vec2 at)
+Button& AddNoThanksButton(Entity& card, const std::string& name)
 {
-    LippedButton decline = AddLippedButton(parent, name, at, {420, 120}, Look::Plain);
+    // The card grows downwards by a strip for the decline, its top and its contents staying where they
+    // were on the screen.
+    constexpr float Room = 150;
+    RectTransform& rect = RectOf(card);
+    rect.SetAnchoredPosition(rect.AnchoredPosition() - Vec2{0, Room * 0.5f});
+    rect.SetSizeDelta(rect.SizeDelta() + Vec2{0, Room});
+    for (const auto& child : card.Children()) {
+        RectTransform& part = RectOf(*child);
+        if (part.AnchorMin().y == 0.5f && part.AnchorMax().y == 0.5f)
+            part.SetAnchoredPosition(part.AnchoredPosition() + Vec2{0, Room * 0.5f});
+    }
+    const Vec2 at{0, -rect.SizeDelta().y * 0.5f + Room * 0.5f + 10};
+    LippedButton decline = AddLippedButton(card, name, at, {420, 120}, Look::Plain);
     AddLocalizedLabel(decline.face, "Label", "NoThanks", {}, {360, 90}, 56);
     return decline.button;
 }

@@ -36,8 +36,9 @@ struct CardPopup {
 CardPopup AddCardPopup(Engine::Entity& parent, const std::string& name, Engine::Vec2 cardAt,
                        Engine::Vec2 cardSize);
 
-/// The grey "No, thanks" button with a lip under a card, for an offer that costs no video.
-Engine::Ui::Button& AddNoThanksButton(Engine::Entity& parent, const std::string& name, Engine::Vec2 at);
+/// The grey "No, thanks" button with a lip at the foot of a card, under the offer's own button, for
+/// declining it at no cost. The card grows downwards to hold it; add it once the rest of the card stands.
+Engine::Ui::Button& AddNoThanksButton(Engine::Entity& card, const std::string& name);
 
 struct LippedButton {
     Engine::Entity& entity;

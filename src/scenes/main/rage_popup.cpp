@@ -25,8 +25,8 @@ Entity& BuildRagePopup(Entity& popups)
     AddPicture(rage.face->GetEntity(), "Video", "icon_video", {-210, 0}, {110, 82});
     AddLocalizedLabel(rage.face->GetEntity(), "Label", "rage_get", {60, 0}, {420, 120}, 84);
 
-    Button& close = AddNoThanksButton(popup, "CloseButton", {0, -580});
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 450}, {110, 110});
+    Button& close = AddNoThanksButton(card, "CloseButton");
 
     popup.Add<RagePopupView>({._canvasGroup = group,
                               ._rageButton = rage,

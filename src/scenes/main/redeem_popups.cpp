@@ -63,8 +63,8 @@ void BuildRedeemPopup(Entity& popups)
     Button& redeem = AddButton(card, "RedeemButton", "", {0, -390}, {640, 170}, Palette::Secondary);
     AddLocalizedLabel(redeem.face->GetEntity(), "Label", "redeem_enter", {}, {560, 110}, 76);
 
-    Button& close = AddNoThanksButton(popup, "CloseButton", {0, -600});
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {410, 450}, {110, 110});
+    Button& close = AddNoThanksButton(card, "CloseButton");
 
     popup.Add<RedeemPopupView>({._canvasGroup = group,
                                 ._effects = {&effect},

@@ -69,8 +69,8 @@ void BuildCharacterPopup(Entity& popups)
     // Centred, so that a free offer, without the video mark, is balanced too.
     AddLocalizedLabel(reward.face->GetEntity(), "Label", "character_take", {0, 0}, {380, 120}, 84);
 
-    Button& close = AddNoThanksButton(frame.popup, "CloseButton", {0, -650});
     Entity& byteClose = AddPicture(card, "ByteCloseButton", "ui_close", {400, 540}, {110, 110});
+    Button& close = AddNoThanksButton(card, "CloseButton");
 
     frame.popup.Add<CharacterPopupView>({._txtName = name,
                                          ._txtDesc = desc,
@@ -111,17 +111,17 @@ void BuildGuidePopup(Entity& popups)
 
 void BuildRespawnPopup(Entity& popups)
 {
-    CardPopup frame = AddCardPopup(popups, "RespawnPopup", {0, 80}, {860, 820});
+    CardPopup frame = AddCardPopup(popups, "RespawnPopup", {0, 80}, {860, 700});
     // Inactive from the start: the view\'s wiring comes before its parts first run.
     frame.popup.SetActive(false);
     Entity& card = frame.card;
-    AddLocalizedLabel(card, "Title", "respawn_title", {0, 300}, {760, 120}, 96, Look::Title);
-    AddPicture(card, "Heart", "popup_heart", {0, 130}, {190, 190}, Color::Rgb(0xEF3B4C));
-    AddCardText(card, "Text", "respawn_text", {0, -20}, {760, 110}, 54);
-    Button& respawn = AddButton(card, "RespawnButton", "", {0, -185}, {600, 160}, Palette::Action);
+    AddLocalizedLabel(card, "Title", "respawn_title", {0, 240}, {760, 120}, 96, Look::Title);
+    AddPicture(card, "Heart", "popup_heart", {0, 70}, {190, 190}, Color::Rgb(0xEF3B4C));
+    AddCardText(card, "Text", "respawn_text", {0, -80}, {760, 110}, 54);
+    Button& respawn = AddButton(card, "RespawnButton", "", {0, -245}, {600, 160}, Palette::Action);
     AddPicture(respawn.face->GetEntity(), "Video", "icon_video", {-195, 0}, {100, 75});
     AddLocalizedLabel(respawn.face->GetEntity(), "Label", "Revive", {50, 0}, {380, 110}, 76);
-    Button& close = AddNoThanksButton(frame.popup, "CloseButton", {0, -470});
+    Button& close = AddNoThanksButton(card, "CloseButton");
 
     frame.popup.Add<RespawnPopupView>(
         {._canvasGroup = frame.group, ._respawnButton = respawn, ._closeButton = close});
@@ -190,7 +190,7 @@ void BuildSharePopup(Entity& popups)
     AddCardText(card, "Text", "share_text", {0, -170}, {760, 120}, 52);
     Button& share = AddButton(card, "ShareButton", "", {0, -360}, {560, 160}, Palette::Action);
     AddLocalizedLabel(share.face->GetEntity(), "Label", "share_button", {}, {480, 110}, 80);
-    Button& close = AddNoThanksButton(frame.popup, "CloseButton", {0, -560});
+    Button& close = AddNoThanksButton(card, "CloseButton");
 
     frame.popup.Add<SharePopupView>(
         {._shareBtn1 = preview.Add<Button>(), ._shareBtn2 = share, ._closeBtn = close});

@@ -58,6 +58,7 @@ void HealthBarsController::Reset()
 void HealthBarsController::OnStartFighting()
 {
     _view.SetHeroColor(_colorUtil.GetColorValue(_model.HeroColor));
+    _view.SetBigBoss(_model.IsBigBossMode());
     _isFightingMode = true;
     _view.Show(false);
     UpdateBars();

@@ -26,6 +26,13 @@ void HealthBarsView::SetBossHealth(float value)
     _bossHealthBar.SetValue(BarValue(value));
 }
 
+void HealthBarsView::SetBigBoss(bool isBigBoss)
+{
+    const Engine::Color color = isBigBoss ? _bigBossColor : _bossColor;
+    _bossImage.SetColor(color);
+    _bossFill.SetColor(color);
+}
+
 void HealthBarsView::Place(float shown)
 {
     auto blend = [shown](Engine::Vec2 hidden, Engine::Vec2 showed) {

@@ -15,6 +15,11 @@ struct HealthBarsViewParts {
     Engine::Ui::RectTransform& _bossHealthBarTransform;
     /// Tinted with the hero's colour.
     Engine::Ui::Image& _heroImage;
+    /// The boss's face and its bar's fill, in the colour of the boss that fights.
+    Engine::Ui::Image& _bossImage;
+    Engine::Ui::Image& _bossFill;
+    Engine::Color _bossColor = Engine::Color::Rgb(0xE53935);
+    Engine::Color _bigBossColor = Engine::Color::Rgb(0x8A3FD9);
     /// How far, in canvas units, each bar slides off its side of the screen when hidden.
     float _hiddenPosition = 600;
 };
@@ -32,6 +37,8 @@ public:
     void SetHeroHealth(float value);
     void SetBossHealth(float value);
     void SetHeroColor(Engine::Color color) { _heroImage.SetColor(color); }
+    /// The boss's side in the crimson of the boss, or in the purple of the big boss.
+    void SetBigBoss(bool isBigBoss);
 
     float HeroHealth() const { return _heroHealthBar.Value(); }
     float BossHealth() const { return _bossHealthBar.Value(); }

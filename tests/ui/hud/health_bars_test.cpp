@@ -44,11 +44,17 @@ protected:
         Entity& hero = AddBar(bars, "Hero", {-250, 800});
         Entity& boss = AddBar(bars, "Boss", {250, 800});
         heroImage = &AddPanel("Face", &hero).Add<Image>();
+        bossImage = &AddPanel("Face", &boss).Add<Image>();
+        bossFill = &boss.Find("Fill")->Add<Image>();
         view = &bars.Add<HealthBarsView>({._heroHealthBar = *hero.Get<Slider>(),
                                           ._bossHealthBar = *boss.Get<Slider>(),
                                           ._heroHealthBarTransform = RectOf(hero),
                                           ._bossHealthBarTransform = RectOf(boss),
-                                          ._heroImage = *heroImage});
+                                          ._heroImage = *heroImage,
+                                          ._bossImage = *bossImage,
+                                          ._bossFill = *bossFill,
+                                          ._bossColor = BossColor,
+                                          ._bigBossColor = BigBossColor});
 
         Entity& contextEntity = Entity::Create("Context");
         context = &contextEntity.Add<TestContext>([this](TestContext& context) {
@@ -82,7 +88,11 @@ protected:
     BigBossFightingSettings bigBossSettings;
     ColorSettings colors;
     ColorUtil colorUtil{colors};
+    static constexpr Color BossColor = Color::Rgb(0xE53935);
+    static constexpr Color BigBossColor = Color::Rgb(0x8A3FD9);
     Image* heroImage = nullptr;
+    Image* bossImage = nullptr;
+    Image* bossFill = nullptr;
     HealthBarsView* view = nullptr;
     TestContext* context = nullptr;
     HealthBarsController* bars_ = nullptr;
@@ -168,6 +178,18 @@ TEST_F(HealthBars, BarsFallAFixedShareEachFrameAndNeverRise)
     Send(*context, Events::HeroPunch);
     RunFrames(3);
     EXPECT_FLOAT_EQ(view->BossHealth(), 1) << "out of the fight the bars stand still";
+}
+
+TEST_F(HealthBars, BossSideTakesTheColourOfTheBossThatFights)
+{
+    for (LevelType level : {LevelType::BigBoss, LevelType::Regular}) {
+        model.LevelType = level;
+        Send(*context, LevelEvents::Loaded);
+        Send(*context, Events::StartFighting);
+        const Color expected = level == LevelType::BigBoss ? BigBossColor : BossColor;
+        EXPECT_EQ(bossImage->GetColor(), expected);
+        EXPECT_EQ(bossFill->GetColor(), expected);
+    }
 }
 
 TEST_F(HealthBars, BeatenBigBossSettlesOverTheLerpTime)

@@ -47,11 +47,18 @@ protected:
         RectOf(face).SetSizeDelta({90, 90});
         RectOf(face).SetAnchoredPosition({-240, 0});
         Image& heroImage = face.Add<Image>(Resources::Load<Sprite>("hud_disc"));
+        Entity& bossFace = AddPanel("Face", &boss);
+        RectOf(bossFace).SetSizeDelta({90, 90});
+        RectOf(bossFace).SetAnchoredPosition({240, 0});
+        Image& bossImage = bossFace.Add<Image>(Resources::Load<Sprite>("hud_disc"));
         health = &fight.Add<HealthBarsView>({._heroHealthBar = *hero.Get<Slider>(),
                                              ._bossHealthBar = *boss.Get<Slider>(),
                                              ._heroHealthBarTransform = RectOf(hero),
                                              ._bossHealthBarTransform = RectOf(boss),
-                                             ._heroImage = heroImage});
+                                             ._heroImage = heroImage,
+                                             ._bossImage = bossImage,
+                                             ._bossFill = *boss.Find("Fill")->Get<Image>(),
+                                             ._bossColor = BossRed});
         health->InitPositions();
         health->SetHeroColor(HeroGreen);
 

@@ -75,8 +75,15 @@ TEST_F(PreRunLook, NothingClipsOrOverlapsAt9x16And9x21And3x4)
     for (Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
         SetScreen(screen);
         const std::string name = fmt::format("rage-offer-{}x{}", screen.x, screen.y);
-        ExpectTidy(name, screen, {offer.Find("Card"), offer.Find("CloseButton")});
-        EXPECT_FALSE(Overlap(*offer.Find("Card"), *offer.Find("CloseButton"))) << name;
+        // The decline at the foot of the card, under the offer's button.
+        Entity& decline = *offer.Find("Card/CloseButton");
+        ExpectTidy(name, screen, {offer.Find("Card"), &decline});
+        EXPECT_FALSE(Overlap(*offer.Find("Card/RageButton"), decline)) << name;
+        const Rect card = RectOf(*offer.Find("Card")).ScreenRect();
+        const Rect below = RectOf(decline).ScreenRect();
+        EXPECT_TRUE(below.min.y >= card.min.y &&
+                    below.Max().y < RectOf(*offer.Find("Card/RageButton")).ScreenRect().min.y)
+            << name;
     }
 }
 

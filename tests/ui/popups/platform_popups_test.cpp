@@ -123,10 +123,10 @@ TEST_F(Share, TheCloseButtonComesAfterThreeSecondsAndClosingLetsTheGameGoOn)
     Send(Events::ShareVideo);
     ASSERT_TRUE(IsShown(popup()));
     RunSeconds(2.9f);
-    EXPECT_FALSE(IsShown(Part("SharePopup/CloseButton")));
+    EXPECT_FALSE(IsShown(Part("SharePopup/Card/CloseButton")));
     RunSeconds(0.2f);
-    EXPECT_TRUE(IsShown(Part("SharePopup/CloseButton")));
-    TapOn("SharePopup/CloseButton");
+    EXPECT_TRUE(IsShown(Part("SharePopup/Card/CloseButton")));
+    TapOn("SharePopup/Card/CloseButton");
     EXPECT_FALSE(IsShown(popup()));
     EXPECT_EQ(journal.Take(), Texts{"after share"});
 
@@ -136,7 +136,7 @@ TEST_F(Share, TheCloseButtonComesAfterThreeSecondsAndClosingLetsTheGameGoOn)
     View<SharePopupView>().Hide();
     Send(Events::ShareVideo);
     RunSeconds(2.5f);
-    EXPECT_FALSE(IsShown(Part("SharePopup/CloseButton")));
+    EXPECT_FALSE(IsShown(Part("SharePopup/Card/CloseButton")));
 }
 
 TEST_F(Share, AShareIsPaidOnlyWhenTheHostConfirmsIt)

@@ -55,15 +55,15 @@ TEST_F(RageOffer, OpensOnEveryFifthLevelThatIsNoGemRush)
 TEST_F(RageOffer, TheCloseButtonComesAfterThreeSecondsOfGameTime)
 {
     OpenOffer();
-    EXPECT_FALSE(Button("CloseButton").IsActiveSelf());
+    EXPECT_FALSE(Button("Card/CloseButton").IsActiveSelf());
     RunSeconds(2.2f);
-    EXPECT_FALSE(Button("CloseButton").IsActiveSelf());
+    EXPECT_FALSE(Button("Card/CloseButton").IsActiveSelf());
     RunSeconds(0.5f);
-    EXPECT_TRUE(Button("CloseButton").IsActiveSelf());
+    EXPECT_TRUE(Button("Card/CloseButton").IsActiveSelf());
     EXPECT_FALSE(Button("Card/ByteCloseButton").IsActiveSelf()) << "the other layout's button stays hidden";
 
     journal.Take();
-    Tap(CentreOf(Button("CloseButton")));
+    Tap(CentreOf(Button("Card/CloseButton")));
     EXPECT_FALSE(offer().IsShown());
     EXPECT_EQ(journal.Take(), Texts({"ButtonClicked", "ScreenClicked"}));
     EXPECT_FALSE(model.IsRageMode);

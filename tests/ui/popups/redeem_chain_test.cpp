@@ -183,7 +183,7 @@ TEST_F(RedeemChain, OneEggFromIdleShowsOneDigitOfALockedEggAndSavesTheProgress)
     EXPECT_EQ(Stored().UnlockingEggs, egg);
     EXPECT_EQ(Stored().UnlockRedeemNumbers, shop.UnlockRedeemNumbers);
 
-    TapOn(In(popup, "CloseButton"));
+    TapOn(In(popup, "Card/CloseButton"));
     EXPECT_FALSE(popup.IsShown());
     EXPECT_EQ(journal.Take(), (Texts{"ButtonClicked", "CloseRedeemPopup"}));
 

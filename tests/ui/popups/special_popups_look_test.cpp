@@ -65,6 +65,20 @@ protected:
     }
 };
 
+/// An offer's "No, thanks" lies on its card, under the offer's button: not out over the dimmed
+/// controls of the screen behind.
+void ExpectDeclineOnCard(Entity& popup, const char* offerButton)
+{
+    Entity* button = popup.Find("Card/CloseButton");
+    ASSERT_NE(button, nullptr) << popup.Name();
+    const Rect card = RectOf(*popup.Find("Card")).ScreenRect();
+    const Rect decline = RectOf(*button).ScreenRect();
+    EXPECT_TRUE(decline.min.x >= card.min.x && decline.min.y >= card.min.y &&
+                decline.Max().x <= card.Max().x && decline.Max().y <= card.Max().y)
+        << popup.Name();
+    EXPECT_LT(decline.Max().y, RectOf(*popup.Find(offerButton)).ScreenRect().min.y) << popup.Name();
+}
+
 TEST_F(SpecialPopupsLook, NothingClipsOrOverlapsInAnyLanguageOrScreenShape)
 {
     Start();
@@ -75,10 +89,11 @@ TEST_F(SpecialPopupsLook, NothingClipsOrOverlapsInAnyLanguageOrScreenShape)
         for (const auto& info : redeem->SpecialSkinInfo) {
             View<CharacterPopupView>().Show(info.Name, info.Desc, info.VideoName, true);
             RunSeconds(3.2f);
-            // The card with its close button below it, and the parts of the card.
+            // The parts of the card, the decline at its foot among them.
             ExpectTidy(fmt::format("character-{}-{}", info.VideoName, tag), Popup("CharacterPopup"),
-                       {{"Card", "CloseButton"},
-                        {"Card/Name", "Card/Picture", "Card/Desc", "Card/Tips", "Card/RewardButton"}});
+                       {{"Card/Name", "Card/Picture", "Card/Desc", "Card/Tips", "Card/RewardButton",
+                         "Card/CloseButton"}});
+            ExpectDeclineOnCard(Popup("CharacterPopup"), "Card/RewardButton");
             View<CharacterPopupView>().Hide();
         }
         for (const int guide : {0, 1}) {
@@ -96,9 +111,9 @@ TEST_F(SpecialPopupsLook, NothingClipsOrOverlapsInAnyLanguageOrScreenShape)
         TapOn(*Popup("ExitPopup").Find("Card/CancelButton"));
         Send(LevelEvents::Respawn);
         RunFrames(1);
-        ExpectTidy(
-            fmt::format("respawn-{}", tag), Popup("RespawnPopup"),
-            {{"Card", "CloseButton"}, {"Card/Title", "Card/Heart", "Card/Text", "Card/RespawnButton"}});
+        ExpectTidy(fmt::format("respawn-{}", tag), Popup("RespawnPopup"),
+                   {{"Card/Title", "Card/Heart", "Card/Text", "Card/RespawnButton", "Card/CloseButton"}});
+        ExpectDeclineOnCard(Popup("RespawnPopup"), "Card/RespawnButton");
         View<RespawnPopupView>().Hide();
     }
 }
@@ -127,9 +142,9 @@ TEST_F(SpecialPopupsLook, TheHostsRewardShareConsentAndRateUsPopupsFitInEveryLan
         }
         View<SharePopupView>().Show();
         RunSeconds(3.2f);
-        ExpectTidy(
-            fmt::format("share-{}", tag), Popup("SharePopup"),
-            {{"Card", "CloseButton"}, {"Card/Title", "Card/Preview", "Card/Text", "Card/ShareButton"}});
+        ExpectTidy(fmt::format("share-{}", tag), Popup("SharePopup"),
+                   {{"Card/Title", "Card/Preview", "Card/Text", "Card/ShareButton", "Card/CloseButton"}});
+        ExpectDeclineOnCard(Popup("SharePopup"), "Card/ShareButton");
         View<SharePopupView>().Hide();
         View<GdprPopupView>().Show();
         ExpectTidy(fmt::format("consent-{}", tag), Popup("GdprPopup"),

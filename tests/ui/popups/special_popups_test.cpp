@@ -55,10 +55,10 @@ TEST_F(CharacterOffer, NoneBeforeLevelTwoFreeOnItAndForAReadyVideoAfter)
         EXPECT_EQ(IsShown(Part("Card/RewardButton/Face/Video")), !isFree) << name;
         EXPECT_EQ(IsShown(Part("Card/Tips")), !isFree) << name;
         RunSeconds(2.4f);
-        EXPECT_FALSE(IsShown(Part("CloseButton"))) << name;
+        EXPECT_FALSE(IsShown(Part("Card/CloseButton"))) << name;
         RunSeconds(0.4f);
         // Three seconds of game time bring the close button to a video offer; a free one never has one.
-        EXPECT_EQ(IsShown(Part("CloseButton")), !isFree) << name;
+        EXPECT_EQ(IsShown(Part("Card/CloseButton")), !isFree) << name;
         EXPECT_FALSE(IsShown(Part("Card/ByteCloseButton"))) << name;
     }
 }
@@ -73,7 +73,7 @@ TEST_F(CharacterOffer, OnlyLaterOffersOpenTheInterstitialAfterAMomentEvenWhenClo
     View<CharacterPopupView>().Hide();
     Offer(3);
     RunSeconds(3);
-    TapOn(Part("CloseButton"));
+    TapOn(Part("Card/CloseButton"));
     EXPECT_FALSE(IsShown(offer()));
     EXPECT_EQ(HostCalls("openAd(\"extra_win\")"), 1) << "1.25 s after the second, although it has closed";
 }
@@ -98,7 +98,7 @@ TEST_F(CharacterOffer, AnOfferEndsTheLastAbilityAndTakingOneSetsItsOwn)
     Offer(3);
     EXPECT_EQ(model.CurSpecialAbility, SpecialAbility::None);
     RunSeconds(3);
-    TapOn(Part("CloseButton"));
+    TapOn(Part("Card/CloseButton"));
     EXPECT_EQ(model.CurSpecialAbility, SpecialAbility::None);
     model.CurSpecialAbility = SpecialAbility::BigSize;
     Offer(1);
