@@ -666,11 +666,18 @@ void Player::Scramble(const Sight& sight, Hands& hands, bool& focus)
     std::uniform_real_distribution<float> unit(0, 1);
     const float roll = unit(_random);
     const Vec2 point{unit(_random) * sight.screenSize.x, unit(_random) * sight.screenSize.y};
+    if (!focus) {
+        // Away for a moment, half a second on average: a game left unfocused for long only waits.
+        if (roll < 0.03f)
+            focus = true;
+        return;
+    }
     if (roll < 0.002f) {
         hands.Release();
         hands.Back();
     } else if (roll < 0.003f) {
-        focus = !focus;
+        hands.Release();
+        focus = false;
     } else if (roll < 0.05f) {
         hands.Release();
         hands.Tap(point);
