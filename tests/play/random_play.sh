@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Random play over the three host files and both editions at once: stray touches, drags, the back key
-# and the focus lost and regained, a total of FRAMES split among the six, each with its own seed and
+# and the focus lost and regained, a total of FRAMES split among the six runs, each with its own seed and
 # data folder. Any error that the game logs, a sanitizer's report, a crash or a stall fails it; so does
-# a save that is damaged or that the next start does not take up.
-#   random_play.sh AUTOPLAY FRAMES [SEED]
+# a save that is damaged or that the next start does not take up. HOST... narrows the host files (with
+# the frames split among their runs alone).
+#   random_play.sh AUTOPLAY FRAMES [SEED [HOST...]]
 set -uo pipefail
 autoplay=$1
 total=$2
 seed=${3:-1}
+shift $(($# < 3 ? $# : 3))
+hosts=(default full offline)
+[ $# -eq 0 ] || hosts=("$@")
 assets=$(cd "$(dirname "$0")/../../assets" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-frames=$(((total + 5) / 6))
+count=$((${#hosts[@]} * 2))
+frames=$(((total + count - 1) / count))
 
 runs=()
-for host in default full offline; do
+for host in "${hosts[@]}"; do
     for edition in china global; do
         run=$host-$edition
         runs+=("$run")

@@ -678,9 +678,18 @@ void Player::Scramble(const Sight& sight, Hands& hands, bool& focus)
     } else if (roll < 0.003f) {
         hands.Release();
         focus = false;
-    } else if (roll < 0.05f) {
+    } else if (roll < 0.04f) {
         hands.Release();
         hands.Tap(point);
+    } else if (roll < 0.05f) {
+        // Now and then one of the buttons shown, whatever it does: a stray finger alone hardly ever
+        // finds a window's small close button, and would sit in front of it for good.
+        hands.Release();
+        if (sight.buttons.empty())
+            hands.Tap(point);
+        else
+            hands.TapButton(
+                *sight.buttons[std::uniform_int_distribution<size_t>(0, sight.buttons.size() - 1)(_random)]);
     } else if (roll < 0.2f) {
         hands.Drag(point);
     } else if (roll < 0.25f) {
