@@ -803,14 +803,30 @@ void Player::Scramble(const Sight& sight, Hands& hands, bool& focus)
     std::uniform_real_distribution<float> unit(0, 1);
     const float roll = unit(_random);
     const Vec2 point{unit(_random) * sight.screenSize.x, unit(_random) * sight.screenSize.y};
+    if (!focus) {
+        // Away for a moment, half a second on average: a game left unfocused for long only waits.
+        if (roll < 0.03f)
+            focus = true;
+        return;
+    }
     if (roll < 0.002f) {
         hands.Release();
         hands.Back();
     } else if (roll < 0.003f) {
-        focus = !focus;
-    } else if (roll < 0.05f) {
+        hands.Release();
+        focus = false;
+    } else if (roll < 0.04f) {
         hands.Release();
         hands.Tap(point);
+    } else if (roll < 0.05f) {
+        // Now and then one of the buttons shown, whatever it does: a stray finger alone hardly ever
+        // finds a window's small close button, and would sit in front of it for good.
+        hands.Release();
+        if (sight.buttons.empty())
+            hands.Tap(point);
+        else
+            hands.TapButton(
+                *sight.buttons[std::uniform_int_distribution<size_t>(0, sight.buttons.size() - 1)(_random)]);
     } else if (roll < 0.2f) {
         hands.Drag(point);
     } else if (roll < 0.25f) {

@@ -3,6 +3,7 @@
 #include "script.h"
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,5 +104,24 @@ struct Play {
 
 /// The editor's commands, for Autoplay::Script::Read. `play` must outlive the scenario.
 Autoplay::Commands EditorCommands(const Play& play);
+
+/// Random hands on the editor: clicks, drags, wheel turns and keys anywhere in the window, the buttons
+/// shown pressed, a play-test begun or ended with Space now and then and a save with Control+S. They
+/// never close the window. One seed gives one run.
+class RandomHands {
+public:
+    explicit RandomHands(unsigned seed) : _random(seed) {}
+
+    /// Once a frame; true when one more thing has been done (a click, a whole drag, a key ...).
+    bool Act(const Autoplay::Sight& sight, Autoplay::Hands& hands);
+
+private:
+    std::mt19937 _random;
+    int _pause = 0;
+    int _dragFrames = 0;
+    Engine::Vec2 _dragAt{};
+    Engine::Vec2 _dragTo{};
+    int _chordFrame = 0;
+};
 
 } // namespace EditorDrive

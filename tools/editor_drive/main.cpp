@@ -1,5 +1,6 @@
 // The editor's driver: runs the authoring tool's level editor in a window off screen, as fast as it
-// can, and works it through the mouse and the keyboard alone, following a scenario (editor_drive.h).
+// can, and works it through the mouse and the keyboard alone, following a scenario (editor_drive.h) or
+// at random.
 
 #include "autoplay.h"
 #include "editor_drive.h"
@@ -37,6 +38,7 @@ struct Options {
     std::string size = "960x540";
     unsigned seed = 1;
     std::string shotsFolder;
+    long randomEvents = 0;
 };
 
 /// Simulated seconds after which a scenario that has not ended counts as stuck.
@@ -63,7 +65,12 @@ int main(int argc, char** argv)
     Options options;
     CLI::App cli("Works Tolvane's level editor by mouse and keys alone, following a scenario.",
                  "tolvane-editor-drive");
-    cli.add_option("--script", options.scriptFile, "the scenario to follow")->required();
+    auto* scriptOption = cli.add_option("--script", options.scriptFile, "the scenario to follow");
+    cli.add_option("--random", options.randomEvents,
+                   "instead of a scenario, this many random clicks, drags, wheel turns and keys, with "
+                   "play-tests and saves among them (the seed chooses them)")
+        ->check(CLI::PositiveNumber)
+        ->excludes(scriptOption);
     cli.add_option("--data-dir", options.dataFolder, "the editor's preferences and log")->required();
     cli.add_option("--assets", options.assetsFolder, "the assets folder, whose levels.json a save writes")
         ->capture_default_str();
@@ -79,6 +86,9 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         Refuse(fmt::format("{} (see --help)", error.what()));
     }
+    const bool isRandom = options.randomEvents > 0;
+    if (!isRandom && options.scriptFile.empty())
+        Refuse("--script or --random is required (see --help)");
     Vec2 screenSize;
     if (const std::string problem =
             GameScenes::CheckCommandLine(options.size, options.assetsFolder, options.hostFile, screenSize);
@@ -118,12 +128,16 @@ int main(int argc, char** argv)
 
     EditorDrive::Play play;
     std::optional<Autoplay::Script> script;
-    try {
-        script = Autoplay::Script::Read(options.scriptFile, EditorDrive::EditorCommands(play));
-    } catch (const std::runtime_error& error) {
-        Refuse(error.what());
+    if (!isRandom) {
+        try {
+            script = Autoplay::Script::Read(options.scriptFile, EditorDrive::EditorCommands(play));
+        } catch (const std::runtime_error& error) {
+            Refuse(error.what());
+        }
+        script->Store();
     }
-    script->Store();
+    EditorDrive::RandomHands randomHands(options.seed);
+    long events = 0;
     if (!options.shotsFolder.empty())
         std::filesystem::create_directories(options.shotsFolder);
     Scenes::Load("Editor", LoadMode::Single);
@@ -159,7 +173,10 @@ int main(int argc, char** argv)
 
         hands.BeginFrame();
         bool focus = hasFocus;
-        script->Act(sight, hands, player, focus, attempts);
+        if (script)
+            script->Act(sight, hands, player, focus, attempts);
+        else if (randomHands.Act(sight, hands))
+            ++events;
         if (focus != hasFocus) {
             hasFocus = focus;
             application.SetFocus(hasFocus);
@@ -167,8 +184,9 @@ int main(int argc, char** argv)
         // Drawn only for a picture: the editor lays its screens out all the same, and runs many times
         // faster undrawn.
         const float frameTime = 1.0f / static_cast<float>(std::max(Time::TargetFrameRate(), 1));
-        if (!options.shotsFolder.empty() && script->Position() != lastStep) {
-            lastStep = script->Position();
+        const std::string step = script ? script->Position() : std::to_string(events);
+        if (!options.shotsFolder.empty() && step != lastStep) {
+            lastStep = step;
             window->Frame(application, frameTime);
             ScreenCapture::Save(fmt::format("{}/{:06}.png", options.shotsFolder, frame));
             application.SetDrawing({});
@@ -180,6 +198,20 @@ int main(int argc, char** argv)
             fmt::print(stderr, "tolvane-editor-drive: the editor logged an error: {} (see {})\n", firstError,
                        logPath);
             return 1;
+        }
+        if (!script) {
+            if (events >= options.randomEvents) {
+                fmt::print("{{\"random\":\"done\",\"events\":{},\"frames\":{}}}\n", events, frame);
+                return 0;
+            }
+            // Random hands never close the window; a play-test's game may still ask to quit, as its back
+            // key does, and the editor plays on.
+            if (application.ShouldQuit() && !Device::Get().isQuitRequested) {
+                fmt::print(stderr, "tolvane-editor-drive: stopped by a signal after {} events\n", events);
+                return 1;
+            }
+            Device::Get().isQuitRequested = false;
+            continue;
         }
         if (!script->Failure().empty()) {
             fmt::print(stderr, "tolvane-editor-drive: {}; the buttons shown:{}\n", script->Failure(),
