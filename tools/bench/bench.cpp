@@ -22,6 +22,7 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL2/SDL.h>
+#include <cxxabi.h>
 #include <execinfo.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -290,6 +291,22 @@ double InstalledMegabytes(const std::string& buildFolder)
     return bytes < 0 ? -1 : bytes / (1024 * 1024);
 }
 
+/// A call stack's line as backtrace_symbols gives it, "file(symbol+offset) [address]", shown by the
+/// function's name where it has one.
+std::string Demangled(const std::string& line)
+{
+    const size_t open = line.find('(');
+    const size_t plus = line.find('+', open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1)
+        return line;
+    int status = 0;
+    char* name =
+        abi::__cxa_demangle(line.substr(open + 1, plus - open - 1).c_str(), nullptr, nullptr, &status);
+    const std::string shown = status == 0 && name ? name : line;
+    std::free(name);
+    return shown;
+}
+
 int misses = 0;
 
 void Figure(const std::string& name, const std::string& measured, const std::string& target, bool passes)
@@ -496,7 +513,7 @@ int main(int argc, char** argv)
         char** names = backtrace_symbols(samples[i], sampleDepths[i]);
         std::string site;
         for (int depth = 2; depth < std::min(sampleDepths[i], 5); ++depth)
-            site += fmt::format("\n    {}", names[depth]);
+            site += "\n    " + Demangled(names[depth]);
         ++sites[site];
         std::free(names);
     }
