@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/core/files.h"
 #include "engine/storage/json.h"
+#include "fuzz_input.h"
 #include "game/data/build_level_settings.h"
 #include "game/data/hero_settings.h"
 #include "game/data/level_checks.h"
@@ -24,12 +25,6 @@ using DataTypes::LevelsData;
 using DataTypes::LevelSegmentType;
 
 namespace {
-
-void Require(bool isTrue)
-{
-    if (!isTrue)
-        std::abort();
-}
 
 /// A folder of assets that holds the shipped settings and the database under test.
 const std::string& AssetsUnderTest()
@@ -59,7 +54,7 @@ void LookUpEveryLevel(LevelsData& levels)
             for (const auto& segment : level->Segments)
                 if (segment.Type() == LevelSegmentType::Road && levels.HasRoadData(segment.Value()))
                     if (const auto road = levels.GetRandomRoadData(segment.Value()))
-                        Require(levels.GetRoadProfile(road->ProfileType()) != nullptr);
+                        Fuzz::Require(levels.GetRoadProfile(road->ProfileType()) != nullptr);
         }
     }
 }
@@ -87,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = LevelsFileText(*levels);
     Engine::Files::Write(AssetsUnderTest() + "/levels.json", text);
     const auto again = LevelsData::LoadResource("levels");
-    Require(LevelsFileText(*again) == text);
+    Fuzz::Require(LevelsFileText(*again) == text);
     return 0;
 }

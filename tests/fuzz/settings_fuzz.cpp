@@ -5,6 +5,7 @@
 #include "editor/data/editor_settings.h"
 #include "engine/app/application.h"
 #include "engine/storage/json.h"
+#include "fuzz_input.h"
 #include "game/data/animation_settings.h"
 #include "game/data/big_boss_fighting_settings.h"
 #include "game/data/breakable_wall_settings.h"
@@ -62,8 +63,7 @@ bool Try(std::string_view name, std::string_view wanted, std::string_view text)
         return true;
     }
     const std::string written = Engine::Json::Write(record, Form::Asset);
-    if (Engine::Json::Write(Engine::Json::Read<T>(written, Form::Asset), Form::Asset) != written)
-        std::abort();
+    Fuzz::Require(Engine::Json::Write(Engine::Json::Read<T>(written, Form::Asset), Form::Asset) == written);
     return true;
 }
 
@@ -73,12 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Some records name sprites and templates, which are looked up in the assets.
     static Engine::Application application({.assetsFolder = Testing::AssetsFolder()});
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t lineEnd = input.find('\n');
-    if (lineEnd == std::string_view::npos)
+    const auto input = Fuzz::FirstLineAndRest(data, size);
+    if (!input)
         return 0;
-    const std::string_view name = input.substr(0, lineEnd);
-    const std::string_view text = input.substr(lineEnd + 1);
+    const auto [name, text] = *input;
     using namespace Game::Configs;
     using Game::Features::ChestRoom::ChestRoomSettings;
     using Game::Features::SkinShop::SkinShopSettings;

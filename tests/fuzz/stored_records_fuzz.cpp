@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
+#include "fuzz_input.h"
 #include "game/data/chest_room_model.h"
 #include "game/data/player_state_data.h"
 #include "game/data/redeem_popup_settings.h"
@@ -22,12 +23,6 @@ using namespace Game;
 
 namespace {
 
-void Require(bool isTrue)
-{
-    if (!isTrue)
-        std::abort();
-}
-
 template <class T>
 std::string Saved(const T& record)
 {
@@ -38,14 +33,14 @@ void PlayerState()
 {
     DataTypes::PlayerStateData state;
     state.LoadPlayerState();
-    Require(state.Level >= 0);
-    Require(state.MultiplierLevel >= 0 &&
-            state.MultiplierLevel <= DataTypes::PlayerStateData::MaxUpgradeLevel);
-    Require(state.KickLevel >= 0 && state.KickLevel <= DataTypes::PlayerStateData::MaxUpgradeLevel);
+    Fuzz::Require(state.Level >= 0);
+    Fuzz::Require(state.MultiplierLevel >= 0 &&
+                  state.MultiplierLevel <= DataTypes::PlayerStateData::MaxUpgradeLevel);
+    Fuzz::Require(state.KickLevel >= 0 && state.KickLevel <= DataTypes::PlayerStateData::MaxUpgradeLevel);
     state.SavePlayerState();
     DataTypes::PlayerStateData again;
     again.LoadPlayerState();
-    Require(Saved(again) == Saved(state));
+    Fuzz::Require(Saved(again) == Saved(state));
 }
 
 void SkinShop()
@@ -64,17 +59,17 @@ void SkinShop()
     };
     Model model = initialized();
     model.LoadPlayerState();
-    Require(std::ssize(model.ItemStates) == common && std::ssize(model.PremiumItemStates) == premium);
-    Require(std::ssize(model.EggsStates) == eggCount &&
-            std::ssize(model.UnlockRedeemNumbers) == eggs->CodeNums);
+    Fuzz::Require(std::ssize(model.ItemStates) == common && std::ssize(model.PremiumItemStates) == premium);
+    Fuzz::Require(std::ssize(model.EggsStates) == eggCount &&
+                  std::ssize(model.UnlockRedeemNumbers) == eggs->CodeNums);
     const auto& worn =
         model.ActiveSkinType == Model::SkinType::Premium ? model.PremiumItemStates : model.ItemStates;
-    Require(model.ActiveSkin == -1 ||
-            (model.ActiveSkin >= 0 && model.ActiveSkin < static_cast<int>(worn.size())));
-    Require(model.EquipEggs >= 0 && model.EquipEggs < std::max(eggCount, 1));
-    Require(model.UnlockingEggs >= -1 && model.UnlockingEggs < eggCount);
+    Fuzz::Require(model.ActiveSkin == -1 ||
+                  (model.ActiveSkin >= 0 && model.ActiveSkin < static_cast<int>(worn.size())));
+    Fuzz::Require(model.EquipEggs >= 0 && model.EquipEggs < std::max(eggCount, 1));
+    Fuzz::Require(model.UnlockingEggs >= -1 && model.UnlockingEggs < eggCount);
     for (const int digit : model.UnlockRedeemNumbers)
-        Require(digit >= -1 && digit <= 9);
+        Fuzz::Require(digit >= -1 && digit <= 9);
     // What it took can be worn and changed, as the shop does.
     if (model.ActiveSkin >= 0)
         model.SetSkinEquipped(model.ActiveSkinType, model.ActiveSkin);
@@ -82,14 +77,14 @@ void SkinShop()
     model.SavePlayerState();
     Model again = initialized();
     again.LoadPlayerState();
-    Require(Saved(again) == Saved(model));
+    Fuzz::Require(Saved(again) == Saved(model));
 }
 
 void ChestRoom()
 {
     Features::ChestRoom::ChestRoomModel model;
     model.LoadPlayerState();
-    Require(model.KeysBalance >= 0 && model.Iteration >= 0);
+    Fuzz::Require(model.KeysBalance >= 0 && model.Iteration >= 0);
 }
 
 } // namespace
@@ -98,13 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // One run for every input, with its store in memory only.
     static Engine::Application application({.assetsFolder = Testing::AssetsFolder()});
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t lineEnd = input.find('\n');
-    if (lineEnd == std::string_view::npos)
+    const auto input = Fuzz::FirstLineAndRest(data, size);
+    if (!input)
         return 0;
-    const std::string key(input.substr(0, lineEnd));
+    const std::string key(input->first);
     Engine::Preferences::DeleteAll();
-    Engine::Preferences::SetString(key, std::string(input.substr(lineEnd + 1)));
+    Engine::Preferences::SetString(key, std::string(input->second));
     if (key == DataTypes::PlayerStateData::PlayerStateKey)
         PlayerState();
     else if (key == Features::SkinShop::SkinShopModel::ShopStateKey)

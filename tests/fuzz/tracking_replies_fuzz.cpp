@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/files.h"
 #include "engine/storage/json.h"
+#include "fuzz_input.h"
 #include "sdk/vandry_analytics.h"
 #include "sdk/vandry_tracking.h"
 #include "support/folders.h"
@@ -14,16 +15,6 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
-void Require(bool isTrue)
-{
-    if (!isTrue)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const Testing::TemporaryFolder folder;
@@ -33,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Vandry::VandryAnalytics::HandleReply(reply);
 
     const auto& variables = Vandry::VandryAnalytics::CurrentFunnel().funnelVars;
-    Require(variables.size() <= 1);
+    Fuzz::Require(variables.size() <= 1);
     const std::string path = folder / Vandry::VandryAnalytics::FunnelFile;
     if (variables.empty())
         return 0;
     const auto stored = Engine::Json::Read<Vandry::Funnel>(Engine::Files::Read(path));
     // Text that is not UTF-8 is stored mended; what is stored reads back as it was written.
-    Require(stored.funnelVars.size() == 1 &&
-            Engine::Json::Write(stored.funnelVars[0]) == Engine::Json::Write(variables[0]));
+    Fuzz::Require(stored.funnelVars.size() == 1 &&
+                  Engine::Json::Write(stored.funnelVars[0]) == Engine::Json::Write(variables[0]));
     std::filesystem::remove(path);
     return 0;
 }
