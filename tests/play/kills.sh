@@ -36,7 +36,8 @@ for kill in $(seq "$kills"); do
     fi
     [ ! -e "$data/preferences.db" ] && continue
     [ "$(sqlite3 "$data/preferences.db" 'PRAGMA integrity_check')" = ok ] || fail "the save is damaged"
-    level=$(stored_level)
+    # A kill can come before the first save has made its table.
+    level=$(stored_level || true)
     level=${level:-0}
     [ "$level" -ge "$previous" ] || fail "the stored level went back from $previous to $level"
     # The last attempt that was won and left; when another began after it, its level was stored then.
