@@ -17,6 +17,7 @@
 #include "game/data/levels_data.h"
 #include "scenes/editor/editor_context.h"
 #include "scenes/editor/editor_track_scene.h"
+#include "scenes/editor/editor_widgets.h"
 #include "scenes/widgets.h"
 
 using namespace Engine;
@@ -27,19 +28,6 @@ using namespace LevelEditor::Views;
 namespace GameScenes {
 
 namespace {
-
-/// The editor's calm palette: dark neutral panels, light text, one muted blue for what is chosen.
-namespace Desk {
-constexpr Color Background = Color::Rgb(0x1E1F22);
-constexpr Color Panel = Color::Rgb(0x2B2D31);
-constexpr Color TitleBar = Color::Rgb(0x232427);
-constexpr Color Frame = Color::Rgb(0x4A4E57);
-constexpr Color Button = Color::Rgb(0x3C3F46);
-constexpr Color Selected = Color::Rgb(0x4A78C9);
-constexpr Color Text = Color::Rgb(0xE4E6EB);
-constexpr Color Hint = Color::Rgb(0x9AA0AA);
-constexpr Color ViewBackground = Color::Rgb(0x33363C);
-} // namespace Desk
 
 constexpr float ToolbarShare = 0.1f;
 constexpr float NavigatorShare = 0.12f;
@@ -63,18 +51,6 @@ Image& AddFill(Entity& entity, Color color)
     return image;
 }
 
-Text& AddText(Entity& parent, const std::string& name, const std::string& text, float fontSize, Color color,
-              TextAnchor alignment = TextAnchor::MiddleCenter)
-{
-    Entity& entity = parent.AddChild(name);
-    Text& label = entity.Add<Text>(text, Font::Body());
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(alignment);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
 /// Four thin lines along the edges of the area, and a title bar at its top.
 void FrameAndTitle(Entity& area, const std::string& title)
 {
@@ -90,7 +66,7 @@ void FrameAndTitle(Entity& area, const std::string& title)
     RectOf(bar).SetPivot({0.5f, 1});
     RectOf(bar).SetSizeDelta({0, TitleHeight});
     AddFill(bar, Desk::TitleBar).SetRaycastTarget(false);
-    Text& text = AddText(bar, "Text", title, 22, Desk::Text, TextAnchor::MiddleLeft);
+    Text& text = AddDeskText(bar, "Text", title, 22, Desk::Text, TextAnchor::MiddleLeft);
     RectOf(text.GetEntity()).Stretch({12, 0}, {12, 0});
     for (const auto& edge : edges) {
         Entity& line = AddArea(area, edge.name, edge.min, edge.max);
@@ -99,22 +75,14 @@ void FrameAndTitle(Entity& area, const std::string& title)
     }
 }
 
-EditorButtonParts ButtonParts(Entity& entity, Color color)
-{
-    Image& image = AddFill(entity, color);
-    auto& button = entity.Add<Ui::Button>(&image);
-    button.pressedOffset = 0;
-    return {button, image};
-}
-
 /// A flat button with a label that may name its shortcut on a second line.
 template <class T = EditorButton>
 T& AddEditorButton(Entity& parent, const std::string& name, const std::string& label, Vec2 at, Vec2 size,
                    float fontSize = 22)
 {
     Entity& entity = AddPanel(parent, name, at, size);
-    const EditorButtonParts parts = ButtonParts(entity, Desk::Button);
-    Text& text = AddText(entity, "Label", label, fontSize, Desk::Text);
+    const EditorButtonParts parts = AddFlatButtonParts(entity, Desk::Button);
+    Text& text = AddDeskText(entity, "Label", label, fontSize, Desk::Text);
     RectOf(text.GetEntity()).Stretch({4, 2}, {4, 2});
     if constexpr (std::is_same_v<T, EditorButton>)
         return entity.Add<EditorButton>(parts);
@@ -165,7 +133,7 @@ void BuildNewLevelPopup(Entity& popups)
 {
     Entity* card = nullptr;
     Entity& popup = AddPopupCard(popups, "NewLevelPopup", "New level", {560, 260}, card);
-    RectOf(AddText(*card, "Message", "Start a new, empty level?", 26, Desk::Text).GetEntity())
+    RectOf(AddDeskText(*card, "Message", "Start a new, empty level?", 26, Desk::Text).GetEntity())
         .Stretch({24, 110}, {24, TitleHeight + 20});
     const OkCancel buttons = AddOkCancel(*card, -70);
     popup.Add<EditorNewLevelPopupView>(EditorBasePopupViewParts{buttons.ok, buttons.cancel});
@@ -186,8 +154,8 @@ void BuildSaveLevelPopup(Entity& popups)
 EditorTextButton& BuildLevelButton(Entity& entity)
 {
     RectOf(entity).SetSizeDelta({76, 56});
-    const EditorButtonParts parts = ButtonParts(entity, Desk::Button);
-    Text& text = AddText(entity, "Label", "", 24, Desk::Text);
+    const EditorButtonParts parts = AddFlatButtonParts(entity, Desk::Button);
+    Text& text = AddDeskText(entity, "Label", "", 24, Desk::Text);
     RectOf(text.GetEntity()).Stretch();
     return entity.Add<EditorTextButton>(parts, Desk::Button, Desk::Selected, text);
 }
@@ -217,7 +185,7 @@ void BuildDialogPopup(Entity& popups)
 {
     Entity* card = nullptr;
     Entity& popup = AddPopupCard(popups, "DialogPopup", "Please confirm", {620, 260}, card);
-    Text& message = AddText(*card, "Message", "", 26, Desk::Text);
+    Text& message = AddDeskText(*card, "Message", "", 26, Desk::Text);
     RectOf(message.GetEntity()).Stretch({24, 110}, {24, TitleHeight + 20});
     const OkCancel buttons = AddOkCancel(*card, -70);
     popup.Add<EditorDialogPopupView>(EditorDialogPopupViewParts{message, buttons.ok, buttons.cancel});
@@ -270,9 +238,9 @@ void BuildToolbar(Entity& canvas)
 
     const auto addSnap = [&](const std::string& axis) -> EditorTextButton& {
         const float centre = next(104, 6);
-        Entity& caption =
-            AddText(toolbar, "Snap" + axis + "Caption", "Snap " + axis + "  (" + axis + ")", 18, Desk::Hint)
-                .GetEntity();
+        Entity& caption = AddDeskText(toolbar, "Snap" + axis + "Caption", "Snap " + axis + "  (" + axis + ")",
+                                      18, Desk::Hint)
+                              .GetEntity();
         RectOf(caption).SetAnchoredPosition({centre, 28});
         RectOf(caption).SetSizeDelta({104, 24});
         return AddEditorButton<EditorTextButton>(toolbar, "Snap" + axis, "1.0", {centre, Y - 14}, {104, 50},
@@ -288,19 +256,19 @@ void BuildToolbar(Entity& canvas)
     for (size_t i = 0; i < colorButtons.size(); ++i) {
         const float centre = next(64);
         Entity& entity = AddPanel(toolbar, colorNames[i], {centre, Y}, {64, 78});
-        const EditorButtonParts parts = ButtonParts(entity, Desk::Button);
+        const EditorButtonParts parts = AddFlatButtonParts(entity, Desk::Button);
         Entity& swatch = AddPanel(entity, "Swatch", {0, 8}, {40, 40});
         AddFill(swatch, mobColors[i]).SetRaycastTarget(false);
-        RectOf(AddText(entity, "Key", std::to_string(i + 1), 18, Desk::Text).GetEntity())
+        RectOf(AddDeskText(entity, "Key", std::to_string(i + 1), 18, Desk::Text).GetEntity())
             .Stretch({0, 2}, {0, 56});
         colorButtons[i] = &entity.Add<EditorSelectableButton>(parts, Desk::Button, Desk::Selected);
     }
     x += 26;
 
-    Text& levelCaption = AddText(toolbar, "LevelCaption", "Level  ([ ])", 18, Desk::Hint);
+    Text& levelCaption = AddDeskText(toolbar, "LevelCaption", "Level  ([ ])", 18, Desk::Hint);
     RectOf(levelCaption.GetEntity()).SetAnchoredPosition({x + 60, 26});
     RectOf(levelCaption.GetEntity()).SetSizeDelta({120, 24});
-    Text& levelNumber = AddText(toolbar, "LevelNumber", "-", 40, Desk::Text);
+    Text& levelNumber = AddDeskText(toolbar, "LevelNumber", "-", 40, Desk::Text);
     RectOf(levelNumber.GetEntity()).SetAnchoredPosition({x + 60, -14});
     RectOf(levelNumber.GetEntity()).SetSizeDelta({120, 50});
 
@@ -393,7 +361,7 @@ std::shared_ptr<LevelEditor::Data::EditorSettings> LoadEditorSettings()
     settings->CellButton =
         ObjectTemplate<EditorCellButton>("SegmentButton", [](Entity& cell) -> EditorCellButton& {
             RectOf(cell).SetSizeDelta({40, 40});
-            const EditorButtonParts parts = ButtonParts(cell, Desk::Text);
+            const EditorButtonParts parts = AddFlatButtonParts(cell, Desk::Text);
             parts._image.SetAlpha(EditorCellButton::IdleAlpha);
             return cell.Add<EditorCellButton>(parts);
         });

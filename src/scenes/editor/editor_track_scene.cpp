@@ -18,6 +18,7 @@
 #include "engine/render/mesh_shapes.h"
 #include "game/data/environment_settings.h"
 #include "game/data/settings_record.h"
+#include "scenes/editor/editor_widgets.h"
 #include "scenes/templates/level_templates.h"
 #include "scenes/templates/track_meshes.h"
 #include "scenes/widgets.h"
@@ -32,25 +33,13 @@ namespace GameScenes {
 
 namespace {
 
-namespace Desk {
-constexpr Color Button = Color::Rgb(0x3C3F46);
-constexpr Color Panel = Color::Rgb(0x2B2D31, 0.92f);
-constexpr Color Selected = Color::Rgb(0x4A78C9);
-constexpr Color Text = Color::Rgb(0xE4E6EB);
-} // namespace Desk
-
 constexpr const char* ProfileNames[] = {"Flat",       "Slide",      "Double",     "Left half",
                                         "Left third", "Right half", "Right third"};
 
 Text& AddCaption(Entity& parent, const std::string& text, float fontSize)
 {
-    Entity& entity = parent.AddChild("Label");
-    RectOf(entity).Stretch();
-    Text& label = entity.Add<Text>(text, Font::Body());
-    label.SetFontSize(fontSize);
-    label.SetColor(Desk::Text);
-    label.SetAlignment(TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
+    Text& label = AddDeskText(parent, "Label", text, fontSize, Desk::Text);
+    RectOf(label.GetEntity()).Stretch();
     return label;
 }
 
@@ -59,14 +48,11 @@ Ui::Button& AddFlatButton(Entity& parent, const std::string& name, const std::st
                           Vec2 size, Image** imageOut = nullptr, float fontSize = 20)
 {
     Entity& entity = AddPanel(parent, name, at, size);
-    Image& image = entity.Add<Image>();
-    image.SetColor(Desk::Button);
-    auto& button = entity.Add<Ui::Button>(&image);
-    button.pressedOffset = 0;
+    const EditorButtonParts parts = AddFlatButtonParts(entity, Desk::Button);
     AddCaption(entity, label, fontSize);
     if (imageOut)
-        *imageOut = &image;
-    return button;
+        *imageOut = &parts._image;
+    return parts._button;
 }
 
 EditorButton& AddEditorButton(Entity& parent, const std::string& name, const std::string& label, Vec2 at,
@@ -120,7 +106,7 @@ EditorRoadCanvasView& BuildRoadOverlay(Entity& overlay)
 
     // Opens over the grid, on the buttons' left, so that it never leaves the top view.
     Entity& panel = AddPanel(side, "ProfilesPanel", {-128, 0}, {130, 7 * 36 + 8});
-    panel.Add<Image>().SetColor(Desk::Panel);
+    panel.Add<Image>().SetColor(Desk::OverlayPanel);
     std::vector<Game::Components::Buttons::ToggleButton*> toggles;
     for (int i = 0; i < 7; ++i) {
         Image* image = nullptr;
@@ -163,7 +149,7 @@ EditorCircleCanvasView& BuildCircleOverlay(Entity& overlay)
     Ui::Button& remove = AddFlatButton(side, "Remove", "Remove", {0, -20}, {104, 38});
 
     Entity& stepperEntity = AddPanel(overlay, "Variant", {0, -60}, {150, 40});
-    stepperEntity.Add<Image>().SetColor(Desk::Panel);
+    stepperEntity.Add<Image>().SetColor(Desk::OverlayPanel);
     EditorButton& decrease = AddEditorButton(stepperEntity, "Decrease", "−", {-52, 0}, {40, 36});
     EditorButton& increase = AddEditorButton(stepperEntity, "Increase", "+", {52, 0}, {40, 36});
     Entity& valueEntity = AddPanel(stepperEntity, "Value", {0, 0}, {60, 36});
